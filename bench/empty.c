@@ -1,0 +1,2 @@
+/* The cost of starting a process at all, linked statically. */
+int main(void) { return 0; }
