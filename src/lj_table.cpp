@@ -8,7 +8,9 @@
 #include <iostream>
 
 // Fast-math lets the compiler assume there are no NaNs or infinities and
-// reorder the products; the first row then reads "inf" instead of "-nan".
+// reorder products, so the r = 0 row (inf - inf) would be whatever the
+// compiler makes of it: g++ -Ofast, given the powers as __builtin_powi,
+// prints "inf" there instead of "-nan".
 #if defined(__FAST_MATH__)
 #error "lj_table must not be built with -ffast-math (nor -Ofast, which implies it): it changes the printed table"
 #endif
