@@ -1,18 +1,32 @@
+// SPDX-License-Identifier: MIT
 // lj_table: writes a table of the Lennard-Jones 12-6 pair energy
 // U(r) = 4 epsilon ((sigma/r)^12 - (sigma/r)^6) to standard output,
 // one row "\t r \t U \n" for each r = 0, 0.005, ..., 2.
 
 #include <cerrno>
+#include <cfloat>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
-// Fast-math lets the compiler assume there are no NaNs or infinities and
-// reorder products, so the r = 0 row (inf - inf) would be whatever the
-// compiler makes of it: g++ -Ofast, given the powers as __builtin_powi,
-// prints "inf" there instead of "-nan".
+// The table is defined by binary64 arithmetic, every operation rounded on
+// its own. Builds that give that up are refused rather than left to print
+// other digits or another NaN row:
+// - fast-math and finite-math-only let the compiler assume there are no
+//   NaNs or infinities, so the r = 0 row (inf - inf) becomes whatever the
+//   compiler makes of it (g++ -Ofast, given the powers as __builtin_powi,
+//   prints "inf" there);
+// - an evaluation method other than 0 (the x87 unit of 32-bit x86) keeps
+//   intermediate results in extended precision and rounds them twice.
+// Fused multiply-add is switched off by the build (-ffp-contract=off).
 #if defined(__FAST_MATH__)
 #error "lj_table must not be built with -ffast-math (nor -Ofast, which implies it): it changes the printed table"
+#endif
+#if __FINITE_MATH_ONLY__
+#error "lj_table must not be built with -ffinite-math-only: the r = 0 row is a NaN"
+#endif
+#if FLT_EVAL_METHOD != 0
+#error "lj_table needs binary64 arithmetic without excess precision (FLT_EVAL_METHOD 0): on 32-bit x86 build with -msse2 -mfpmath=sse"
 #endif
 
 double calc_U(double r)

@@ -1,15 +1,27 @@
-// The pair energy, called in-process. The test target compiles the
-// program's own source with main renamed, so the function under test is
-// the very one the program calls and src/ stays a single file.
+// SPDX-License-Identifier: MIT
+// The pair energy, called in-process. The test includes the program's own
+// source with its main renamed, so the function under test is the very one
+// the program calls, declared where the program declares it.
+
+#define main lj_table_main
+#include "lj_table.cpp"
+#undef main
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
-double calc_U(double r);
+#include "default_nan.h"
+
+static_assert(std::is_same_v<decltype(calc_U), double(double)>,
+              "calc_U takes and returns a binary64 value");
 
 namespace {
 
@@ -29,13 +41,14 @@ TEST(CalcU, IsExactlyZeroAtSigma)
     EXPECT_EQ(bits(calc_U(sigma)), bits(0.0));
 }
 
-TEST(CalcU, IsNegativeNaNAtZeroSeparation)
+TEST(CalcU, IsTheProcessorsNaNAtZeroSeparation)
 {
-    // inf - inf: x86-64 hands back the NaN with its sign bit set.
+    // inf - inf: the processor's default NaN, passed on unchanged.
+    const bool negative = default_nan_row[3] == '-';
     for (double r : {0.0, -0.0}) {
         double U = calc_U(r);
         EXPECT_TRUE(std::isnan(U)) << "r = " << r;
-        EXPECT_TRUE(std::signbit(U)) << "r = " << r;
+        EXPECT_EQ(std::signbit(U), negative) << "r = " << r;
     }
 }
 
@@ -77,6 +90,24 @@ TEST(CalcU, FollowsIeeeAtTheExtremes)
     // ... until both powers underflow and it is +0.
     EXPECT_EQ(bits(calc_U(1e300)), bits(0.0));
     EXPECT_EQ(bits(calc_U(inf)), bits(0.0));
+}
+
+TEST(CalcU, RoundsEveryOperationToBinary64)
+{
+    // Grid points where a fused multiply-add or extended precision would
+    // give other bits; calc_U.bits holds what binary64 arithmetic gives.
+    std::ifstream pinned(PINNED_BITS);
+    ASSERT_TRUE(pinned) << PINNED_BITS;
+    int row, checked = 0;
+    std::string r_text, U_text;
+    while (pinned >> row >> r_text >> U_text) {
+        const double r = std::strtod(r_text.c_str(), nullptr);
+        const std::uint64_t want = std::stoull(U_text, nullptr, 16);
+        EXPECT_EQ(bits(calc_U(r)), want) << "row " << row << ", r = " << r_text << std::hex
+                                         << ": calc_U gives 0x" << bits(calc_U(r));
+        checked++;
+    }
+    EXPECT_EQ(checked, 9);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks that every digit lj_table prints is correct.
 
 For each row i = 1..400 the exact energy at the nominal separation
@@ -8,7 +9,7 @@ r = i / 200 is computed in rational arithmetic from the decimal constants
 program's text must match it character for character, and so must its r
 column. Nothing here is shared with the program or with make_golden.py.
 
-Usage: exact_digits.py PATH_TO_LJ_TABLE
+Usage: exact_digits.py [EMULATOR ...] PATH_TO_LJ_TABLE
 """
 
 import subprocess
@@ -59,7 +60,7 @@ def six_digits(x):
 
 
 def main():
-    out = subprocess.run([sys.argv[1]], stdout=subprocess.PIPE, check=True).stdout
+    out = subprocess.run(sys.argv[1:], stdout=subprocess.PIPE, check=True).stdout
     rows = out.decode("ascii").split("\n")
     if len(rows) != 402 or rows[-1] != "":
         sys.exit("expected 401 rows ending in a line feed, got %d pieces" % len(rows))

@@ -1,23 +1,27 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # What a user installs: the layout of "cmake --install" and the Debian
-# package, whose executable must still print the table.
-#   usage: install.sh BUILD_DIR GOLDEN_TABLE   (CMAKE, CPACK: the tools to use)
+# package, whose executables must print what the built one prints.
+#   usage: install.sh BUILD_DIR CONFIG PROGRAM   (CMAKE, CPACK: the tools to use)
 set -eu
 cmake=${CMAKE:-cmake}
 cpack=${CPACK:-cpack}
 build=$1
-golden=$2
+config=$2
+program=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$cmake" --install "$build" --prefix "$work/prefix" >/dev/null
+"$program" > "$work/table"
+
+"$cmake" --install "$build" --config "$config" --prefix "$work/prefix" >/dev/null
 for f in bin/lj_table share/man/man1/lj_table.1; do
   [ -f "$work/prefix/$f" ] || fail "install lays out no $f"
 done
-"$work/prefix/bin/lj_table" | cmp - "$golden" || fail "the installed program prints another table"
+"$work/prefix/bin/lj_table" | cmp - "$work/table" || fail "the installed program prints another table"
 
-(cd "$build" && "$cpack" -G DEB -B "$work/deb" >/dev/null)
+(cd "$build" && "$cpack" -G DEB -C "$config" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sort > "$work/contents"
 for f in ./usr/bin/lj_table ./usr/share/man/man1/lj_table.1; do
@@ -27,7 +31,7 @@ for field in Package Version Maintainer Section Description; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
 done
 dpkg-deb -x "$deb" "$work/root"
-"$work/root/usr/bin/lj_table" | cmp - "$golden" || fail "the packaged program prints another table"
+"$work/root/usr/bin/lj_table" | cmp - "$work/table" || fail "the packaged program prints another table"
 
 # The package depends on exactly what the executable loads: nothing when
 # it is linked statically, its shared libraries' packages otherwise.

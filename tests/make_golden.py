@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Derives table.golden, the exact bytes lj_table must print.
 
 Python floats are IEEE 754 binary64 and every operation below rounds to
@@ -6,9 +7,10 @@ nearest, just as the program's arithmetic does, so replaying its steps
 here gives the same values bit for bit; Python's own "%g" then prints them
 with six significant digits, as the C++ stream does.
 
-At r = 0 the program computes inf - inf, whose NaN has its sign bit set on
-x86-64 and prints as "-nan"; Python would stop at the division by zero
-instead, so that row is written out by hand.
+At r = 0 the program computes inf - inf, whose NaN is the processor's
+own: on x86-64 its sign bit is set and it prints as "-nan", which is the
+row written here by hand (Python would stop at the division by zero).
+Other processors print "nan"; the tests know which.
 
 Regenerate with:  python3 tests/make_golden.py > tests/table.golden
 """

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program as a user runs it: the bytes it writes, wherever standard
 // output goes, and what it does when they cannot be written.
 
@@ -11,20 +12,28 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "default_nan.h"
+
 namespace {
 
-// Where the child's standard output goes.
-enum class Sink { pipe, file, terminal, full_device, closed };
+// The program, behind the emulator when it is built for another processor.
+const char* const lj_table_command[] = {LJ_TABLE_COMMAND};
+
+// Where the child's standard output goes. A widowed pipe is one whose
+// reader has gone before the program writes.
+enum class Sink { pipe, file, terminal, full_device, closed, widowed_pipe };
 
 void PrintTo(Sink sink, std::ostream* os)
 {
-    static const char* const names[] = {"Pipe", "File", "Terminal", "FullDevice", "Closed"};
+    static const char* const names[] = {"Pipe",       "File",   "Terminal",
+                                        "FullDevice", "Closed", "WidowedPipe"};
     *os << names[static_cast<int>(sink)];
 }
 
@@ -55,11 +64,15 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
     std::fflush(nullptr);
 
     int out_read = -1, out_write = -1;
-    if (sink == Sink::pipe) {
+    if (sink == Sink::pipe || sink == Sink::widowed_pipe) {
         int fds[2];
         EXPECT_EQ(pipe(fds), 0);
         out_read = fds[0];
         out_write = fds[1];
+        if (sink == Sink::widowed_pipe) {
+            close(out_read);
+            out_read = -1;
+        }
     } else if (sink == Sink::terminal) {
         termios raw{};
         cfmakeraw(&raw); // no "\n" to "\r\n": the bytes arrive as written
@@ -70,26 +83,36 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
         out_write = open("/dev/full", O_WRONLY);
     }
 
-    args.insert(args.begin(), LJ_TABLE_PATH);
+    args.insert(args.begin(), std::begin(lj_table_command), std::end(lj_table_command));
     std::vector<char*> argv;
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGPIPE, SIG_DFL); // as a shell would start it
-        dup2(fileno(in), 0);
-        dup2(fileno(err), 2);
-        if (sink == Sink::closed)
-            close(1);
-        else
-            dup2(out_write, 1);
-        if (out_read >= 0)
-            close(out_read);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+    // posix_spawn rather than fork: a forked child of a dynamically linked
+    // program hangs under qemu-i386.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fileno(in), 0);
+    posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
+    if (sink == Sink::closed)
+        posix_spawn_file_actions_addclose(&actions, 1);
+    else
+        posix_spawn_file_actions_adddup2(&actions, out_write, 1);
+    if (out_read >= 0)
+        posix_spawn_file_actions_addclose(&actions, out_read);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t default_signals;
+    sigemptyset(&default_signals);
+    sigaddset(&default_signals, SIGPIPE); // as a shell would start it
+    posix_spawnattr_setsigdefault(&attributes, &default_signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid;
+    EXPECT_EQ(posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ), 0)
+        << argv[0];
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
     if (sink != Sink::file && out_write >= 0)
         close(out_write);
 
@@ -111,12 +134,15 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
     return result;
 }
 
+// The table this processor must print: the golden table's 400 finite
+// rows, after its own r = 0 row.
 std::string golden()
 {
     std::ifstream in(GOLDEN_TABLE, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    const std::string table = text.str();
+    return default_nan_row + table.substr(table.find('\n') + 1);
 }
 
 bool exited_with(const Result& r, int code)
@@ -161,33 +187,13 @@ TEST(WriteError, IsReportedOnceWithExitStatusOne)
     }
 }
 
-TEST(WriteError, AReaderThatStopsEarlyEndsTheProgramQuietly)
+TEST(WriteError, AReaderThatHasGoneEndsTheProgramBySigpipeQuietly)
 {
-    // Like "lj_table | head -n 1": read one row, then close the pipe.
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGPIPE, SIG_DFL);
-        dup2(fds[1], 1);
-        close(fds[0]);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
-        execl(LJ_TABLE_PATH, LJ_TABLE_PATH, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char first[9];
-    ASSERT_EQ(read(fds[0], first, sizeof first), static_cast<ssize_t>(sizeof first));
-    EXPECT_EQ(std::string(first, sizeof first), "\t0\t-nan\n\t");
-    close(fds[0]);
-    int status;
-    waitpid(pid, &status, 0);
-    // Either every row fit in the pipe before it closed, or SIGPIPE ended
-    // the program; it never reports the reader's exit as its own error.
-    EXPECT_TRUE((WIFEXITED(status) && WEXITSTATUS(status) == 0) ||
-                (WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE));
+    // Like "lj_table | head -n 1" once head has left: the first write
+    // raises SIGPIPE, whose default action ends the program at once.
+    const Result r = run(Sink::widowed_pipe);
+    EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGPIPE) << "status " << r.status;
+    EXPECT_EQ(r.err, "");
 }
 
 } // namespace
