@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Draws the well of the Lennard-Jones table that lj_table prints.
 # Redraw with:  build/default/lj_table | gnuplot docs/potential.gp > docs/potential.png
 

@@ -43,9 +43,11 @@ TEST(CalcU, IsExactlyZeroAtSigma)
 
 TEST(CalcU, IsTheProcessorsNaNAtZeroSeparation)
 {
-    // inf - inf: the processor's default NaN, passed on unchanged.
+    // inf - inf: the processor's default NaN, passed on unchanged. The
+    // separation goes through a volatile so that the subtraction happens
+    // at run time: a compiler folding it may pick a NaN of its own sign.
     const bool negative = default_nan_row[3] == '-';
-    for (double r : {0.0, -0.0}) {
+    for (volatile double r : {0.0, -0.0}) {
         double U = calc_U(r);
         EXPECT_TRUE(std::isnan(U)) << "r = " << r;
         EXPECT_EQ(std::signbit(U), negative) << "r = " << r;

@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$program" > "$work/table"
 
 "$cmake" --install "$build" --config "$config" --prefix "$work/prefix" >/dev/null
-for f in bin/lj_table share/man/man1/lj_table.1; do
+for f in bin/lj_table share/man/man1/lj_table.1.gz share/doc/lj-table/copyright share/doc/lj-table/changelog.gz; do
   [ -f "$work/prefix/$f" ] || fail "install lays out no $f"
 done
 "$work/prefix/bin/lj_table" | cmp - "$work/table" || fail "the installed program prints another table"
@@ -24,7 +24,7 @@ done
 (cd "$build" && "$cpack" -G DEB -C "$config" -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/*.deb)
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sort > "$work/contents"
-for f in ./usr/bin/lj_table ./usr/share/man/man1/lj_table.1; do
+for f in ./usr/bin/lj_table ./usr/share/man/man1/lj_table.1.gz; do
   grep -qx "$f" "$work/contents" || fail "the package holds no $f"
 done
 for field in Package Version Maintainer Section Description; do
