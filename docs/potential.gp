@@ -8,8 +8,8 @@ r_min = 2**(1.0/6) * sigma
 
 set terminal pngcairo size 800,500 font "DejaVu Sans,11"
 set title "Lennard-Jones 12-6 pair energy, U(r) = 4ε ((σ/r)^{12} − (σ/r)^6)"
-set xlabel "separation r (length unit of σ)"
-set ylabel "pair energy U (energy unit of 4ε)"
+set xlabel "separation r, in the unit σ = 0.3401 is given in (a distance, not r/σ)"
+set ylabel "pair energy U, in the unit 4ε = 3.914552 is given in"
 set xrange [0.3:2]
 set yrange [-1.5:3]
 set grid
