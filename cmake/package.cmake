@@ -29,7 +29,7 @@ set(CPACK_LJ_TABLE_RELEASE_EPOCH "${lj_table_release_epoch}")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/package_time.cmake")
 # CPack's own source package, should anyone ask for it, leaves out what
 # git does not track; "dist" below is the way to make one.
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build/" "/out/" "/Testing/" "/_CPack_Packages/")
+set(CPACK_SOURCE_IGNORE_FILES "/[.]git/" "/build/" "/out/" "/Testing/" "/_CPack_Packages/")
 
 include(CPack)
 
