@@ -35,8 +35,13 @@ package() {
 copy "$work/a/lj_table"
 copy "$work/b/somewhere/else"
 find "$work/b" -exec touch -d '2001-02-03 04:05:06' {} +
-deb_a=$(package "$work/a/lj_table")
-deb_b=$(package "$work/b/somewhere/else")
+# The two builds run side by side: they share nothing.
+package "$work/a/lj_table" > "$work/deb_a" & build_a=$!
+package "$work/b/somewhere/else" > "$work/deb_b" & build_b=$!
+wait $build_a
+wait $build_b
+deb_a=$(cat "$work/deb_a")
+deb_b=$(cat "$work/deb_b")
 cmp "$deb_a" "$deb_b" || fail "two packages of the same source differ"
 
 stamps=$(dpkg-deb --fsys-tarfile "$deb_a" | tar -tv --full-time | awk '{ print $4 }' | sort -u)
