@@ -16,14 +16,20 @@
 //   NaNs or infinities, so the r = 0 row (inf - inf) becomes whatever the
 //   compiler makes of it (g++ -Ofast, given the powers as __builtin_powi,
 //   prints "inf" there);
+// - unsafe math optimisations reassociate the powers and change the bits
+//   of U at about half the grid points;
 // - an evaluation method other than 0 (the x87 unit of 32-bit x86) keeps
 //   intermediate results in extended precision and rounds them twice.
-// Fused multiply-add is switched off by the build (-ffp-contract=off).
+// The build also switches off fused multiply-add and, since clang++ does
+// not announce them, the unsafe optimisations.
 #if defined(__FAST_MATH__)
 #error "lj_table must not be built with -ffast-math (nor -Ofast, which implies it): it changes the printed table"
 #endif
 #if __FINITE_MATH_ONLY__
 #error "lj_table must not be built with -ffinite-math-only: the r = 0 row is a NaN"
+#endif
+#if defined(__ASSOCIATIVE_MATH__) || defined(__RECIPROCAL_MATH__)
+#error "lj_table must not be built with -funsafe-math-optimizations (nor -fassociative-math or -freciprocal-math): they change calc_U's bits"
 #endif
 #if FLT_EVAL_METHOD != 0
 #error "lj_table needs binary64 arithmetic without excess precision (FLT_EVAL_METHOD 0): on 32-bit x86 build with -msse2 -mfpmath=sse"

@@ -46,7 +46,7 @@ TEST(CalcU, IsTheProcessorsNaNAtZeroSeparation)
     // inf - inf: the processor's default NaN, passed on unchanged. The
     // separation goes through a volatile so that the subtraction happens
     // at run time: a compiler folding it may pick a NaN of its own sign.
-    const bool negative = default_nan_row[3] == '-';
+    const bool negative = default_nan_row()[3] == '-';
     for (volatile double r : {0.0, -0.0}) {
         double U = calc_U(r);
         EXPECT_TRUE(std::isnan(U)) << "r = " << r;
@@ -96,8 +96,9 @@ TEST(CalcU, FollowsIeeeAtTheExtremes)
 
 TEST(CalcU, RoundsEveryOperationToBinary64)
 {
-    // Grid points where a fused multiply-add or extended precision would
-    // give other bits; calc_U.bits holds what binary64 arithmetic gives.
+    // Every finite grid point: fused multiply-add, extended precision or
+    // reassociation would give other bits at many of them although the
+    // six printed digits stay; calc_U.bits holds what binary64 gives.
     std::ifstream pinned(PINNED_BITS);
     ASSERT_TRUE(pinned) << PINNED_BITS;
     int row, checked = 0;
@@ -109,7 +110,7 @@ TEST(CalcU, RoundsEveryOperationToBinary64)
                                          << ": calc_U gives 0x" << bits(calc_U(r));
         checked++;
     }
-    EXPECT_EQ(checked, 9);
+    EXPECT_EQ(checked, 400);
 }
 
 } // namespace

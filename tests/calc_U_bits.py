@@ -4,10 +4,10 @@
 
 Python floats are IEEE 754 binary64 and each operation below is rounded
 on its own, to nearest, which is the arithmetic the program is built for.
-The rows are grid points where a fused multiply-add (b4 * (b4 * b4) - p6
-in one rounding) or the x87 unit's extended precision gives other bits,
-although the six printed digits stay the same; 200 and 400 differ under
-x87 only.
+The rows are the 400 finite grid points: a fused multiply-add
+(b4 * (b4 * b4) - p6 in one rounding), the x87 unit's extended precision
+or unsafe math optimisations change the bits at many of them, although
+the six printed digits stay the same.
 
 Each line: the row, r as a hexadecimal float (the running sum of the
 table, as the program forms it) and U's 64 bits in hexadecimal.
@@ -18,12 +18,10 @@ Regenerate with:  python3 tests/calc_U_bits.py > tests/calc_U.bits
 import struct
 import sys
 
-ROWS = (4, 27, 41, 68, 74, 84, 98, 200, 400)
-
 lines = []
 r = 0.0
 for i in range(401):
-    if i in ROWS:
+    if i > 0:
         b = 0.3401 / r
         b2 = b * b
         b4 = b2 * b2

@@ -142,7 +142,7 @@ std::string golden()
     std::ostringstream text;
     text << in.rdbuf();
     const std::string table = text.str();
-    return default_nan_row + table.substr(table.find('\n') + 1);
+    return default_nan_row() + table.substr(table.find('\n') + 1);
 }
 
 bool exited_with(const Result& r, int code)

@@ -2,18 +2,19 @@
 # SPDX-License-Identifier: MIT
 # A build whose static executable cannot run (here: AddressSanitizer's)
 # must still configure, say that it links dynamically, and give a program
-# that prints the table.
-#   usage: static_fallback.sh SOURCE_DIR CXX_COMPILER REFERENCE_PROGRAM   (CMAKE: the tool to use)
+# that prints the table. Works below the current directory (the test's
+# build directory), with the compiler as the outer build calls it.
+#   usage: static_fallback.sh CMAKE SOURCE_DIR REFERENCE_PROGRAM CMAKE_ARGUMENTS...
 set -eu
-cmake=${CMAKE:-cmake}
-source=$1
-compiler=$2
+cmake=$1
+source=$2
 reference=$3
-work=$(mktemp -d)
+shift 3
+work=$(mktemp -d "$PWD/static_fallback.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$cmake" -S "$source" -B "$work/build" -DCMAKE_CXX_COMPILER="$compiler" \
+"$cmake" -S "$source" -B "$work/build" "$@" -DLJ_TABLE_STATIC=ON \
   -DCMAKE_CXX_FLAGS=-fsanitize=address -DBUILD_TESTING=OFF > "$work/configure.log" 2>&1 ||
   { cat "$work/configure.log"; fail "the sanitizer build does not configure"; }
 grep -q "linked dynamically" "$work/configure.log" || fail "configure does not say it links dynamically"
