@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -54,11 +55,22 @@ std::string read_all(int fd)
     return text;
 }
 
+// A nameless scratch file in the current directory, the test's own build
+// directory, rather than wherever TMPDIR or the C library would put it.
+FILE* scratch_file()
+{
+    char name[] = "output_test.XXXXXX";
+    int fd = mkstemp(name);
+    EXPECT_GE(fd, 0) << "cannot create a scratch file in the build directory";
+    unlink(name);
+    return fdopen(fd, "w+");
+}
+
 Result run(Sink sink, std::vector<std::string> args = {}, const std::string& input = "")
 {
-    FILE* err = std::tmpfile();
-    FILE* file = std::tmpfile();
-    FILE* in = std::tmpfile();
+    FILE* err = scratch_file();
+    FILE* file = scratch_file();
+    FILE* in = scratch_file();
     std::fputs(input.c_str(), in);
     std::rewind(in);
     std::fflush(nullptr);
