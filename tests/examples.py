@@ -6,7 +6,8 @@ An example is a command after "$ " (continued on the next lines while a
 line ends with a backslash, as the shell continues it) followed by the
 lines it prints: in Markdown inside ```console blocks, in the manual page
 (its roff source, gzipped or not) inside .EX/.EE. Each one is run by
-/bin/sh in an empty directory below WORK, with lj_table first on PATH, and
+/bin/sh in an empty directory below WORK, with lj_table first on PATH (and
+PYTHON, when given, as the python3 the examples call), and
 must print exactly the lines shown (trailing blanks and blank lines at
 either end aside, which no document can show) and nothing on standard
 error. Every example runs in the environment it is given and again with
@@ -16,10 +17,10 @@ either the awk.
 
 The examples are taken one kind of reader at a time: awk, gnuplot, numpy,
 pandas, or shell for the rest. When the reader is missing (numpy or pandas
-in the python3 the examples find on PATH), the run is skipped with exit
-status 77 and the reason, unless CI is set, when it fails.
+in the python3 the examples call), the run is skipped with exit status 77
+and the reason, unless CI is set, when it fails.
 
-Usage: examples.py --reader READER --program LJ_TABLE --work DIR DOCUMENT...
+Usage: examples.py --reader READER --program LJ_TABLE [--python PYTHON] --work DIR DOCUMENT...
        examples.py --manual-in-readme README MANUAL_PAGE
          (every example of the manual page stands in the README, word for word)
 """
@@ -100,7 +101,7 @@ def trim(lines):
     return lines
 
 
-def missing(name):
+def missing(name, python):
     """Why the reader cannot run here, or None."""
     if name == "awk":
         absent = [awk for awk in ("mawk", "gawk") if shutil.which(awk) is None]
@@ -110,12 +111,12 @@ def missing(name):
         if shutil.which("gnuplot") is None:
             return "gnuplot missing (Debian package gnuplot-nox)"
     elif name in ("numpy", "pandas"):
-        python = shutil.which("python3")
+        python = python or shutil.which("python3")
         if python is None:
             return "no python3 on PATH (Debian package python3)"
         found = subprocess.run([python, "-c", "import " + name], capture_output=True)
         if found.returncode != 0:
-            return "%s on PATH cannot import %s (Debian package python3-%s)" % (python, name, name)
+            return "%s cannot import %s (Debian package python3-%s)" % (python, name, name)
     return None
 
 
@@ -126,7 +127,7 @@ def locale_installed(name):
 
 
 def run_examples(args):
-    absent = missing(args.reader)
+    absent = missing(args.reader, args.python)
     if absent:
         print("skipped: the %s examples: %s" % (args.reader, absent))
         sys.exit(1 if os.environ.get("CI") else SKIPPED)
@@ -165,6 +166,8 @@ def run_examples(args):
                     os.symlink(program, os.path.join(cwd, ".bin", "lj_table"))
                     if awk:
                         os.symlink(awk, os.path.join(cwd, ".bin", "awk"))
+                    if args.python:
+                        os.symlink(os.path.abspath(args.python), os.path.join(cwd, ".bin", "python3"))
                     env = dict(os.environ, **locale_env)
                     env["PATH"] = ".bin" + os.pathsep + os.environ["PATH"]
                     result = subprocess.run(["/bin/sh", "-c", command], cwd=cwd, env=env,
@@ -209,6 +212,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--reader", choices=("awk", "gnuplot", "numpy", "pandas", "shell"))
     parser.add_argument("--program")
+    parser.add_argument("--python", help="the python3 the examples call (default: from PATH)")
     parser.add_argument("--work")
     parser.add_argument("--manual-in-readme", action="store_true")
     parser.add_argument("documents", nargs="+")
