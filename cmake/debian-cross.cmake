@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Cross-compiling for the Debian architecture DEB_HOST_ARCH (arm64, armhf,
-# ppc64el, ...) with Debian's cross compiler, package g++-TRIPLET, whose
-# programs run under qemu-user (package qemu-user). dpkg-architecture
-# knows each architecture's GNU triplet and processor.
+# ppc64el, ...) with Debian's cross compiler, package g++-TRIPLET.
+# dpkg-architecture knows each architecture's GNU triplet and processor.
 if(NOT DEB_HOST_ARCH)
   message(FATAL_ERROR "Set DEB_HOST_ARCH to a Debian architecture, for example -DDEB_HOST_ARCH=arm64")
 endif()
@@ -10,13 +9,22 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DEB_HOST_ARCH)
 foreach(variable GNU_TYPE GNU_CPU)
   execute_process(COMMAND dpkg-architecture -a${DEB_HOST_ARCH} -qDEB_HOST_${variable}
                   OUTPUT_VARIABLE ${variable} OUTPUT_STRIP_TRAILING_WHITESPACE
-                  ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+                  RESULT_VARIABLE failed ERROR_QUIET)
+  if(failed)
+    message(FATAL_ERROR "dpkg-architecture (Debian package dpkg-dev) does not know ${DEB_HOST_ARCH}")
+  endif()
 endforeach()
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${GNU_CPU})
 set(CMAKE_CXX_COMPILER ${GNU_TYPE}-g++)
-# qemu names two processors otherwise than GNU does.
+# The programs of the build run under qemu-user, when it is installed,
+# which names some processors otherwise than GNU does. The libraries are
+# those of the cross compiler (/usr/TRIPLET), or else the multiarch ones
+# that a Debian cross build installs, where qemu looks next.
 string(REGEX REPLACE "^i686$" "i386" qemu_cpu ${GNU_CPU})
-string(REGEX REPLACE "^powerpc64le$" "ppc64le" qemu_cpu ${qemu_cpu})
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${qemu_cpu} -L /usr/${GNU_TYPE})
+string(REGEX REPLACE "^powerpc" "ppc" qemu_cpu ${qemu_cpu})
+find_program(LJ_TABLE_QEMU qemu-${qemu_cpu})
+if(LJ_TABLE_QEMU)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${LJ_TABLE_QEMU} -L /usr/${GNU_TYPE})
+endif()

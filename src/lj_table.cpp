@@ -9,19 +9,29 @@
 #include <cstring>
 #include <iostream>
 
-// The table is defined by binary64 arithmetic, every operation rounded on
-// its own. Builds that give that up are refused rather than left to print
-// other digits or another NaN row:
-// - fast-math and finite-math-only let the compiler assume there are no
+// The table is defined by IEEE 754 binary64 arithmetic, every operation
+// rounded on its own to nearest; this is the one place that says what
+// gives that up and how the build keeps it.
+// - Fast-math and finite-math-only let the compiler assume there are no
 //   NaNs or infinities, so the r = 0 row (inf - inf) becomes whatever the
 //   compiler makes of it (g++ -Ofast, given the powers as __builtin_powi,
-//   prints "inf" there);
-// - unsafe math optimisations reassociate the powers and change the bits
-//   of U at about half the grid points;
-// - an evaluation method other than 0 (the x87 unit of 32-bit x86) keeps
-//   intermediate results in extended precision and rounds them twice.
-// The build also switches off fused multiply-add and, since clang++ does
-// not announce them, the unsafe optimisations.
+//   prints "inf" there). Refused below.
+// - Unsafe math optimisations (-funsafe-math-optimizations, or
+//   -fassociative-math with -fno-signed-zeros -fno-trapping-math)
+//   reassociate the powers and change the bits of U at about half the
+//   grid points; g++'s -fsingle-precision-constant changes them at all.
+//   The build's own options, which come after any the user gives, turn
+//   them off, since clang++ does not announce them to the source; g++ 12
+//   and later do, and are refused below when they reach the source.
+// - A fused multiply-add rounds b4 * (b4 * b4) - p6 once instead of twice:
+//   the build's options turn contraction off.
+// - An evaluation method other than 0 keeps intermediate results in
+//   extended precision and rounds them twice. On 32-bit x86 the build
+//   uses SSE2 instead of the x87 unit. m68k's unit always does so: set to
+//   double precision, with every variable stored (-ffloat-store), it gives
+//   the 400 grid values, but not binary64's subnormal results, whose
+//   exponent range it exceeds; software floating point gives binary64 but
+//   not the C library's calling convention. Refused below.
 #if defined(__FAST_MATH__)
 #error "lj_table must not be built with -ffast-math (nor -Ofast, which implies it): it changes the printed table"
 #endif
@@ -32,7 +42,13 @@
 #error "lj_table must not be built with -funsafe-math-optimizations (nor -fassociative-math or -freciprocal-math): they change calc_U's bits"
 #endif
 #if FLT_EVAL_METHOD != 0
+#if defined(__i386__)
 #error "lj_table needs binary64 arithmetic without excess precision (FLT_EVAL_METHOD 0): on 32-bit x86 build with -msse2 -mfpmath=sse"
+#elif defined(__m68k__)
+#error "lj_table needs binary64 arithmetic without excess precision (FLT_EVAL_METHOD 0), which m68k's floating-point unit does not give: it rounds every result to extended precision and range"
+#else
+#error "lj_table needs binary64 arithmetic without excess precision (FLT_EVAL_METHOD 0), which this processor does not give"
+#endif
 #endif
 
 double calc_U(double r)

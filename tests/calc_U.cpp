@@ -96,9 +96,8 @@ TEST(CalcU, FollowsIeeeAtTheExtremes)
 
 TEST(CalcU, RoundsEveryOperationToBinary64)
 {
-    // Every finite grid point: fused multiply-add, extended precision or
-    // reassociation would give other bits at many of them although the
-    // six printed digits stay; calc_U.bits holds what binary64 gives.
+    // Every finite grid point, against the bits binary64 gives there
+    // (derive.py); src/lj_table.cpp says what would change them.
     std::ifstream pinned(PINNED_BITS);
     ASSERT_TRUE(pinned) << PINNED_BITS;
     int row, checked = 0;

@@ -15,7 +15,9 @@ inline std::string default_nan_row()
 {
 #if defined(__x86_64__) || defined(__i386__)
     return "\t0\t-nan\n"; // sign bit set
-#elif defined(__aarch64__) || defined(__s390x__) || (defined(__riscv) && __riscv_xlen == 64)
+#elif defined(__aarch64__) || defined(__arm__) || defined(__mips__) || defined(__powerpc__) || \
+    defined(__s390x__) || (defined(__riscv) && __riscv_xlen == 64) || defined(__alpha__) ||     \
+    defined(__hppa__) || defined(__sparc__)
     return "\t0\tnan\n"; // sign bit clear
 #else
     // Through a volatile, so that the compiler cannot fold the subtraction

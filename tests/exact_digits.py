@@ -7,7 +7,7 @@ r = i / 200 is computed in rational arithmetic from the decimal constants
 (sigma = 0.3401, 4 epsilon = 3.914552), rounded to six significant digits
 (half to even), and laid out the way C's "%g" lays out a number. The
 program's text must match it character for character, and so must its r
-column. Nothing here is shared with the program or with make_golden.py.
+column. Nothing here is shared with the program or with derive.py.
 
 Usage: exact_digits.py [EMULATOR ...] PATH_TO_LJ_TABLE
 """

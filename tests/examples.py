@@ -16,11 +16,13 @@ awk run under every awk there is, mawk and gawk, since Debian may make
 either the awk.
 
 The examples are taken one kind of reader at a time: awk, gnuplot, numpy,
-pandas, or shell for the rest. When the reader is missing (numpy or pandas
-in the python3 the examples call), the run is skipped with exit status 77
-and the reason, unless CI is set, when it fails.
+pandas, datamash, or shell for the rest. When the reader is missing (numpy
+or pandas in the python3 the examples call), the run is skipped with exit status 77
+and the reason; with --require it fails instead, and so it does when the
+decimal-comma locale is missing.
 
-Usage: examples.py --reader READER --program LJ_TABLE [--python PYTHON] --work DIR DOCUMENT...
+Usage: examples.py --reader READER --program LJ_TABLE [--python PYTHON] [--require]
+                   --work DIR DOCUMENT...
        examples.py --manual-in-readme README MANUAL_PAGE
          (every example of the manual page stands in the README, word for word)
 """
@@ -37,6 +39,7 @@ import tempfile
 ROFF_ESCAPES = {r"\-": "-", r"\(aq": "'", r"\(dq": '"', r"\e": "\\", r"\&": ""}
 DECIMAL_COMMA_LOCALE = "de_DE.UTF-8"
 SKIPPED = 77
+READERS = ("awk", "gnuplot", "numpy", "pandas", "datamash")
 
 
 def read(path):
@@ -87,7 +90,7 @@ def examples(path):
 
 
 def reader(command):
-    for name in ("awk", "gnuplot", "numpy", "pandas"):
+    for name in READERS:
         if re.search(r"\b%s\b" % name, command):
             return name
     return "shell"
@@ -107,9 +110,9 @@ def missing(name, python):
         absent = [awk for awk in ("mawk", "gawk") if shutil.which(awk) is None]
         if absent:
             return "%s missing (Debian packages %s)" % (" and ".join(absent), " ".join(absent))
-    elif name == "gnuplot":
-        if shutil.which("gnuplot") is None:
-            return "gnuplot missing (Debian package gnuplot-nox)"
+    elif name in ("gnuplot", "datamash"):
+        if shutil.which(name) is None:
+            return "%s missing (Debian package %s)" % (name, "gnuplot-nox" if name == "gnuplot" else name)
     elif name in ("numpy", "pandas"):
         python = python or shutil.which("python3")
         if python is None:
@@ -130,12 +133,12 @@ def run_examples(args):
     absent = missing(args.reader, args.python)
     if absent:
         print("skipped: the %s examples: %s" % (args.reader, absent))
-        sys.exit(1 if os.environ.get("CI") else SKIPPED)
+        sys.exit(1 if args.require else SKIPPED)
 
     environments = [("", {})]
     if locale_installed(DECIMAL_COMMA_LOCALE):
         environments.append((" under " + DECIMAL_COMMA_LOCALE, {"LC_ALL": DECIMAL_COMMA_LOCALE}))
-    elif os.environ.get("CI"):
+    elif args.require:
         sys.exit("the locale %s is missing (Debian package locales-all)" % DECIMAL_COMMA_LOCALE)
     else:
         print("note: %s is not installed (Debian package locales-all), so the examples run "
@@ -210,9 +213,11 @@ def manual_in_readme(readme, manual):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--reader", choices=("awk", "gnuplot", "numpy", "pandas", "shell"))
+    parser.add_argument("--reader", choices=READERS + ("shell",))
     parser.add_argument("--program")
     parser.add_argument("--python", help="the python3 the examples call (default: from PATH)")
+    parser.add_argument("--require", action="store_true",
+                        help="fail, rather than skip, when the reader or the locale is missing")
     parser.add_argument("--work")
     parser.add_argument("--manual-in-readme", action="store_true")
     parser.add_argument("documents", nargs="+")

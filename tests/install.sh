@@ -13,7 +13,10 @@ work=$(mktemp -d "$PWD/install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-"$cmake" --install "$build" --config "$config" --prefix "$work/prefix" >/dev/null
+# With its component named, the install is recorded in a manifest of its
+# own, and install_manifest.txt, the record of the user's own installs
+# (perhaps written by sudo), is left as it is.
+"$cmake" --install "$build" --config "$config" --component Unspecified --prefix "$work/prefix" >/dev/null
 (cd "$work/prefix" && find . ! -type d | sort) > "$work/installed"
 printf '%s\n' ./bin/lj_table ./share/man/man1/lj_table.1 | diff - "$work/installed" ||
   fail "install lays out other files"
