@@ -112,7 +112,8 @@ def missing(name, python):
             return "%s missing (Debian packages %s)" % (" and ".join(absent), " ".join(absent))
     elif name in ("gnuplot", "datamash"):
         if shutil.which(name) is None:
-            return "%s missing (Debian package %s)" % (name, "gnuplot-nox" if name == "gnuplot" else name)
+            package = {"gnuplot": "gnuplot-nox"}.get(name, name)
+            return "%s missing (Debian package %s)" % (name, package)
     elif name in ("numpy", "pandas"):
         python = python or shutil.which("python3")
         if python is None:

@@ -25,6 +25,7 @@ configure() { # BUILD_DIR ARGUMENTS...
 configure "$work/plain" "$@" || { cat "$work/plain.log"; fail "CI=true stops a plain configure"; }
 grep -q "Tests off (needs GoogleTest's source" "$work/plain.log" || fail "configure does not say the tests are off"
 # -Werror itself; -Werror=format-security and kin come with Debian's own flags.
+[ -s "$work/plain/compile_commands.json" ] || fail "configure wrote no compile commands"
 ! grep -Eq -- '-Werror([^=]|$)' "$work/plain/compile_commands.json" || fail "CI=true makes warnings errors"
 configure "$work/strict" "$@" -DLJ_TABLE_REQUIRE_TEST_TOOLS=ON && fail "a missing tool passes LJ_TABLE_REQUIRE_TEST_TOOLS"
 grep -q "install googletest" "$work/strict.log" || { cat "$work/strict.log"; fail "no package named"; }
