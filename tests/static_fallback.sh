@@ -19,8 +19,16 @@ scratch_dir
   { cat "$scratch/configure.log"; fail "the sanitizer build does not configure"; }
 grep -q "linked dynamically" "$scratch/configure.log" || fail "configure does not say it links dynamically"
 "$cmake" --build "$scratch/build" > "$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; fail "no build"; }
-"$scratch/build/lj_table" > "$scratch/table" 2> "$scratch/stderr" || fail "the program exits with $?"
+status=0
+"$scratch/build/lj_table" > "$scratch/table" 2> "$scratch/stderr" || status=$?
+# AddressSanitizer's runtime must be the first library of the process; one
+# that LD_PRELOAD loads before it (faketime's, for one) makes it stop.
+if [ "$status" -ne 0 ] && grep -q "ASan runtime does not come first" "$scratch/stderr"; then
+  skip "AddressSanitizer refuses to run after a library that LD_PRELOAD loads first" \
+    "(LD_PRELOAD=${LD_PRELOAD:-})"
+fi
 [ ! -s "$scratch/stderr" ] || { cat "$scratch/stderr"; fail "the program writes to standard error"; }
+[ "$status" -eq 0 ] || fail "the program exits with $status"
 "$reference" | cmp - "$scratch/table" || fail "the sanitizer build prints another table"
 readelf -d "$scratch/build/lj_table" | grep -q NEEDED || fail "the program is not linked dynamically"
 echo "a sanitizer build falls back to dynamic linking and prints the table"
