@@ -6,31 +6,39 @@ An example is a command after "$ " (continued on the next lines while a
 line ends with a backslash, as the shell continues it) followed by the
 lines it prints: in Markdown inside ```console blocks, in the manual page
 (its roff source, gzipped or not) inside .EX/.EE. Each one is run by
-/bin/sh in an empty directory below WORK, with lj_table first on PATH (and
-PYTHON, when given, as the python3 the examples call), and
-must print exactly the lines shown (trailing blanks and blank lines at
-either end aside, which no document can show) and nothing on standard
-error. Every example runs in the environment it is given and again with
-LC_ALL=de_DE.UTF-8, a locale whose decimal sign is a comma. Those that call
-awk run under every awk there is, mawk and gawk, since Debian may make
-either the awk.
+/bin/sh in an empty directory below WORK, with lj_table (through EMULATOR,
+when given) and the reader's tools first on PATH, and must print exactly
+the lines shown (trailing blanks and blank lines at either end aside,
+which no document can show) and nothing on standard error. Every example
+runs in the environment it is given and again with LC_ALL=de_DE.UTF-8, a
+locale whose decimal sign is a comma.
 
 The examples are taken one kind of reader at a time: awk, gnuplot, numpy,
-pandas, datamash, or shell for the rest. When the reader is missing (numpy
-or pandas in the python3 the examples call), the run is skipped with exit status 77
-and the reason; with --require it fails instead, and so it does when the
-decimal-comma locale is missing.
+pandas, datamash, or shell for the rest. TOOLS below says which programs
+each reader's examples call and which Debian package brings each; this is
+the one place that says so, and --tools tells it for this machine, as the
+build reads it at configure. A run takes the tools --tools printed (TOOL,
+in its order) or else finds them itself. When one is missing, the run is
+skipped with exit status 77 and the reason; with --require it fails
+instead, and so it does when the decimal-comma locale is missing.
 
-Usage: examples.py --reader READER --program LJ_TABLE [--python PYTHON] [--require]
-                   --work DIR DOCUMENT...
+Usage: examples.py --tools [--python PYTHON]
+         (for each reader, a line of tab-separated fields: the reader,
+         "found" and the path of each tool, or "missing", what is missing
+         and the Debian packages that bring it)
+       examples.py --reader READER --program LJ_TABLE [--emulator=ARGUMENT...]
+                   [--tool=PATH...] [--python PYTHON] [--require] --work DIR DOCUMENT...
        examples.py --manual-in-readme README MANUAL_PAGE
          (every example of the manual page stands in the README, word for word)
 """
 
 import argparse
+import collections
 import gzip
+import itertools
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -39,7 +47,26 @@ import tempfile
 ROFF_ESCAPES = {r"\-": "-", r"\(aq": "'", r"\(dq": '"', r"\e": "\\", r"\&": ""}
 DECIMAL_COMMA_LOCALE = "de_DE.UTF-8"
 SKIPPED = 77
-READERS = ("awk", "gnuplot", "numpy", "pandas", "datamash")
+
+# A program an example calls: by the name it calls it (COMMAND), the
+# program found on PATH for it, and the Debian package that brings it; a
+# python3 must also import the module IMPORTS.
+Tool = collections.namedtuple("Tool", "command program package imports", defaults=[None])
+
+# What each kind of reader's examples call, in the order a command is
+# matched against them (a command is the first reader it names), shell
+# last. The awk examples run under every awk Debian has, mawk and gawk,
+# since either may be the awk. numpy and pandas are those of the first
+# python3 on PATH that imports them: a python3 of pyenv, conda or a virtual
+# environment may stand ahead of Debian's without them.
+TOOLS = {
+    "awk": [Tool("awk", "mawk", "mawk"), Tool("awk", "gawk", "gawk")],
+    "gnuplot": [Tool("gnuplot", "gnuplot", "gnuplot-nox")],
+    "numpy": [Tool("python3", "python3", "python3-numpy", imports="numpy")],
+    "pandas": [Tool("python3", "python3", "python3-pandas", imports="pandas")],
+    "datamash": [Tool("datamash", "datamash", "datamash")],
+    "shell": [],
+}
 
 
 def read(path):
@@ -90,10 +117,9 @@ def examples(path):
 
 
 def reader(command):
-    for name in READERS:
-        if re.search(r"\b%s\b" % name, command):
+    for name in TOOLS:
+        if name == "shell" or re.search(r"\b%s\b" % name, command):
             return name
-    return "shell"
 
 
 def trim(lines):
@@ -104,24 +130,76 @@ def trim(lines):
     return lines
 
 
-def missing(name, python):
-    """Why the reader cannot run here, or None."""
-    if name == "awk":
-        absent = [awk for awk in ("mawk", "gawk") if shutil.which(awk) is None]
+def works(tool, path):
+    if not (os.path.isfile(path) and os.access(path, os.X_OK)):
+        return False
+    if tool.imports:
+        return subprocess.run([path, "-c", "import " + tool.imports],
+                              capture_output=True).returncode == 0
+    return True
+
+
+def find(tool, python):
+    """The tool's path here, or None; PYTHON, when given, is the python3."""
+    if tool.imports and python:
+        candidates = [python]
+    elif tool.imports:
+        candidates = [os.path.join(d, tool.program) for d in os.get_exec_path()]
+    else:
+        candidates = [shutil.which(tool.program) or ""]
+    return next((os.path.abspath(c) for c in candidates if works(tool, c)), None)
+
+
+def described(tool, python):
+    if not tool.imports:
+        return tool.program
+    python = "the python3 " + python if python else "a python3 on PATH"
+    return "%s that imports %s" % (python, tool.imports)
+
+
+def tools(name, python):
+    """The paths of the reader's tools, and the tools that are missing."""
+    found = [(tool, find(tool, python)) for tool in TOOLS[name]]
+    return [p for _, p in found if p], [t for t, p in found if not p]
+
+
+def print_tools(python):
+    for name in TOOLS:
+        paths, absent = tools(name, python)
         if absent:
-            return "%s missing (Debian packages %s)" % (" and ".join(absent), " ".join(absent))
-    elif name in ("gnuplot", "datamash"):
-        if shutil.which(name) is None:
-            package = {"gnuplot": "gnuplot-nox"}.get(name, name)
-            return "%s missing (Debian package %s)" % (name, package)
-    elif name in ("numpy", "pandas"):
-        python = python or shutil.which("python3")
-        if python is None:
-            return "no python3 on PATH (Debian package python3)"
-        found = subprocess.run([python, "-c", "import " + name], capture_output=True)
-        if found.returncode != 0:
-            return "%s cannot import %s (Debian package python3-%s)" % (python, name, name)
-    return None
+            print("\t".join([name, "missing",
+                             " and ".join(described(t, python) for t in absent),
+                             " ".join(t.package for t in absent)]))
+        else:
+            print("\t".join([name, "found"] + paths))
+
+
+def given_tools(name, paths, python):
+    """The tools given with --tool, or else those found here: a list of
+    (tool, path), and why the run cannot be made, or None."""
+    if not paths:
+        paths, absent = tools(name, python)
+        if absent:
+            return None, "needs %s, from Debian's %s" % (
+                " and ".join(described(t, python) for t in absent),
+                " and ".join(t.package for t in absent))
+    if len(paths) != len(TOOLS[name]):
+        sys.exit("the %s examples call %d tools, not the %d given"
+                 % (name, len(TOOLS[name]), len(paths)))
+    given = list(zip(TOOLS[name], paths))
+    gone = [path for tool, path in given if not works(tool, path)]
+    if gone:
+        return None, "gone since configure: %s" % " ".join(gone)
+    return given, None
+
+
+def variants(given):
+    """Each way to run the examples: one tool for each command, every
+    tool of a command in turn."""
+    commands = collections.OrderedDict()
+    for tool, path in given:
+        commands.setdefault(tool.command, []).append(path)
+    return [list(zip(commands, choice)) for choice in itertools.product(*commands.values())]
 
 
 def locale_installed(name):
@@ -130,11 +208,25 @@ def locale_installed(name):
     return any(l.lower().replace("utf-8", "utf8") == wanted for l in found)
 
 
+def install_program(bin_dir, command):
+    """lj_table in BIN_DIR: the program itself, or a script that starts it
+    through the emulator."""
+    path = os.path.join(bin_dir, "lj_table")
+    if len(command) == 1:
+        os.symlink(command[0], path)
+        return
+    with open(path, "w") as script:
+        script.write('#!/bin/sh\nexec %s "$@"\n' % " ".join(shlex.quote(a) for a in command))
+    os.chmod(path, 0o755)
+
+
 def run_examples(args):
-    absent = missing(args.reader, args.python)
+    given, absent = given_tools(args.reader, args.tool, args.python)
+    if absent and args.require:
+        sys.exit("the %s examples cannot run: %s" % (args.reader, absent))
     if absent:
         print("skipped: the %s examples: %s" % (args.reader, absent))
-        sys.exit(1 if args.require else SKIPPED)
+        sys.exit(SKIPPED)
 
     environments = [("", {})]
     if locale_installed(DECIMAL_COMMA_LOCALE):
@@ -144,12 +236,12 @@ def run_examples(args):
     else:
         print("note: %s is not installed (Debian package locales-all), so the examples run "
               "in one locale only" % DECIMAL_COMMA_LOCALE)
-    awks = [shutil.which(a) for a in ("mawk", "gawk")] if args.reader == "awk" else [None]
+    ways = variants(given)
 
     # The documents show the r = 0 row as x86-64 prints it; elsewhere the
     # processor's own NaN stands in for it.
-    program = os.path.abspath(args.program)
-    row0 = subprocess.run([program], capture_output=True, text=True).stdout.split("\n")[0]
+    program = (args.emulator or []) + [os.path.abspath(args.program)]
+    row0 = subprocess.run(program, capture_output=True, text=True).stdout.split("\n")[0]
 
     work = tempfile.mkdtemp(prefix="examples_%s." % args.reader, dir=args.work)
     count = runs = failures = 0
@@ -160,18 +252,17 @@ def run_examples(args):
             count += 1
             want = trim([l.rstrip() for l in lines])
             want = [row0 if l == "\t0\t-nan" else l for l in want]
-            for awk in awks:
+            for way in ways:
                 for locale_name, locale_env in environments:
                     # The programs the example calls, by a PATH entry
                     # relative to its directory, so that a build directory
                     # whose path holds ":" does not split it.
                     cwd = tempfile.mkdtemp(dir=work)
-                    os.mkdir(os.path.join(cwd, ".bin"))
-                    os.symlink(program, os.path.join(cwd, ".bin", "lj_table"))
-                    if awk:
-                        os.symlink(awk, os.path.join(cwd, ".bin", "awk"))
-                    if args.python:
-                        os.symlink(os.path.abspath(args.python), os.path.join(cwd, ".bin", "python3"))
+                    bin_dir = os.path.join(cwd, ".bin")
+                    os.mkdir(bin_dir)
+                    install_program(bin_dir, program)
+                    for name, path in way:
+                        os.symlink(os.path.abspath(path), os.path.join(bin_dir, name))
                     env = dict(os.environ, **locale_env)
                     env["PATH"] = ".bin" + os.pathsep + os.environ["PATH"]
                     result = subprocess.run(["/bin/sh", "-c", command], cwd=cwd, env=env,
@@ -184,8 +275,8 @@ def run_examples(args):
                     if got != want or result.stderr or result.returncode != 0:
                         failures += 1
                         where = os.path.basename(document)
-                        if awk:
-                            where += ", with " + os.path.basename(awk)
+                        if len(ways) > 1:
+                            where += ", with " + " and ".join(os.path.basename(p) for _, p in way)
                         print("%s%s: $ %s\n  exit status %d"
                               % (where, locale_name, command, result.returncode))
                         if result.stderr:
@@ -214,21 +305,30 @@ def manual_in_readme(readme, manual):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--reader", choices=READERS + ("shell",))
+    parser.add_argument("--tools", action="store_true",
+                        help="tell, for each reader, whether its tools are here")
+    parser.add_argument("--reader", choices=list(TOOLS))
     parser.add_argument("--program")
+    parser.add_argument("--emulator", action="append",
+                        help="one argument of the command that runs lj_table (give each as --emulator=ARG)")
+    parser.add_argument("--tool", action="append",
+                        help="the path of one of the reader's tools, as --tools printed them")
     parser.add_argument("--python", help="the python3 the examples call (default: from PATH)")
     parser.add_argument("--require", action="store_true",
                         help="fail, rather than skip, when the reader or the locale is missing")
     parser.add_argument("--work")
     parser.add_argument("--manual-in-readme", action="store_true")
-    parser.add_argument("documents", nargs="+")
+    parser.add_argument("documents", nargs="*")
     args = parser.parse_args()
-    if args.manual_in_readme:
+    if args.tools:
+        print_tools(args.python)
+    elif args.manual_in_readme and len(args.documents) == 2:
         manual_in_readme(*args.documents)
-    elif args.reader and args.program and args.work:
+    elif args.reader and args.program and args.work and args.documents:
         run_examples(args)
     else:
-        parser.error("give --reader, --program and --work, or --manual-in-readme")
+        parser.error("give --tools, --reader with --program, --work and the documents, "
+                     "or --manual-in-readme with README and MANUAL_PAGE")
 
 
 if __name__ == "__main__":

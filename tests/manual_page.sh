@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: MIT
 # The manual page renders without a single warning, and no line of it,
 # examples included, is wider than an 80-column terminal.
-#   usage: manual_page.sh GROFF MANUAL_PAGE
 set -eu
+# shellcheck source=lib.sh source-path=SCRIPTDIR
+. "$(dirname "$0")/lib.sh"
+usage 'GROFF MANUAL_PAGE' "$@"
 groff=$1
 page=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 warnings=$("$groff" -man -ww -z "$page" 2>&1)
 [ -z "$warnings" ] || fail "groff warns: $warnings"

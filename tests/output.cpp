@@ -2,9 +2,11 @@
 // The program as a user runs it: the bytes it writes, wherever standard
 // output goes, and what it does when they cannot be written.
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -64,6 +66,49 @@ FILE* scratch_file()
     EXPECT_GE(fd, 0) << "cannot create a scratch file in the build directory";
     unlink(name);
     return fdopen(fd, "w+");
+}
+
+// Why this machine cannot give the child that standard output, or "" when
+// it can; a test that needs it is skipped, saying why.
+std::string unavailable(Sink sink)
+{
+    if (sink == Sink::terminal) {
+        int master, slave;
+        if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+            return std::string("no pseudo-terminal: openpty fails (") + std::strerror(errno) +
+                   "), as where /dev/pts is not a devpts file system";
+        close(master);
+        close(slave);
+    } else if (sink == Sink::full_device) {
+        const int fd = open("/dev/full", O_WRONLY);
+        if (fd < 0)
+            return std::string("cannot open /dev/full: ") + std::strerror(errno);
+        close(fd);
+    } else if (sink == Sink::closed) {
+        // A library loaded into every program (by LD_PRELOAD: faketime's,
+        // for one) may open a file as the program starts, which takes the
+        // lowest free descriptor, the closed standard output. A shell
+        // started alike shows whether that happens here: it can copy its
+        // standard output only if that is open. (Not ": >&1": dash does
+        // nothing for a redirection of a descriptor onto itself.)
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, 1);
+        char sh[] = "/bin/sh", c[] = "-c", copy[] = ": 2>/dev/null 3>&1";
+        char* argv[] = {sh, c, copy, nullptr};
+        pid_t pid;
+        int status = -1;
+        if (posix_spawn(&pid, sh, &actions, nullptr, argv, environ) == 0)
+            waitpid(pid, &status, 0);
+        posix_spawn_file_actions_destroy(&actions);
+        if (status == 0) {
+            const char* preload = std::getenv("LD_PRELOAD");
+            return std::string("a program started with its standard output closed finds it "
+                               "open: a library loaded into it opens a file first") +
+                   (preload ? std::string(" (LD_PRELOAD=") + preload + ")" : std::string());
+        }
+    }
+    return "";
 }
 
 Result run(Sink sink, std::vector<std::string> args = {}, const std::string& input = "")
@@ -166,6 +211,8 @@ class TableTo : public testing::TestWithParam<Sink> {};
 
 TEST_P(TableTo, IsTheGoldenTable)
 {
+    if (const std::string why = unavailable(GetParam()); !why.empty())
+        GTEST_SKIP() << why;
     const Result r = run(GetParam());
     EXPECT_EQ(r.out, golden());
     EXPECT_EQ(r.err, "");
@@ -183,21 +230,34 @@ TEST(Inputs, AreIgnored)
     EXPECT_TRUE(exited_with(r, 0));
 }
 
-TEST(WriteError, IsReportedOnceWithExitStatusOne)
+// A standard output that takes no byte, and what the program must say.
+struct Unwritable {
+    Sink sink;
+    const char* message;
+};
+
+void PrintTo(const Unwritable& u, std::ostream* os)
 {
-    const struct {
-        Sink sink;
-        const char* message;
-    } cases[] = {
-        {Sink::full_device, "lj_table: write error: No space left on device\n"},
-        {Sink::closed, "lj_table: write error: Bad file descriptor\n"},
-    };
-    for (const auto& c : cases) {
-        const Result r = run(c.sink);
-        EXPECT_EQ(r.err, c.message);
-        EXPECT_TRUE(exited_with(r, 1)) << c.message;
-    }
+    PrintTo(u.sink, os);
 }
+
+class WriteErrorTo : public testing::TestWithParam<Unwritable> {};
+
+TEST_P(WriteErrorTo, IsReportedOnceWithExitStatusOne)
+{
+    const Unwritable& u = GetParam();
+    if (const std::string why = unavailable(u.sink); !why.empty())
+        GTEST_SKIP() << why;
+    const Result r = run(u.sink);
+    EXPECT_EQ(r.err, u.message);
+    EXPECT_TRUE(exited_with(r, 1)) << "status " << r.status;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, WriteErrorTo,
+    testing::Values(Unwritable{Sink::full_device, "lj_table: write error: No space left on device\n"},
+                    Unwritable{Sink::closed, "lj_table: write error: Bad file descriptor\n"}),
+    testing::PrintToStringParamName());
 
 TEST(WriteError, AReaderThatHasGoneEndsTheProgramBySigpipeQuietly)
 {

@@ -2,25 +2,33 @@
 # SPDX-License-Identifier: MIT
 # A build whose static executable cannot run (here: AddressSanitizer's)
 # must still configure, say that it links dynamically, and give a program
-# that prints the table. Works below the current directory (the test's
-# build directory), with the compiler as the outer build calls it.
-#   usage: static_fallback.sh CMAKE SOURCE_DIR REFERENCE_PROGRAM CMAKE_ARGUMENTS...
+# that prints the table. Configured with the compiler as the outer build
+# calls it.
 set -eu
+# shellcheck source=lib.sh source-path=SCRIPTDIR
+. "$(dirname "$0")/lib.sh"
+usage 'CMAKE SOURCE_DIR REFERENCE_PROGRAM CMAKE_ARGUMENTS...' "$@"
 cmake=$1
 source=$2
 reference=$3
 shift 3
-work=$(mktemp -d "$PWD/static_fallback.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+scratch_dir
 
-"$cmake" -S "$source" -B "$work/build" "$@" -DLJ_TABLE_STATIC=ON \
-  -DCMAKE_CXX_FLAGS=-fsanitize=address -DBUILD_TESTING=OFF > "$work/configure.log" 2>&1 ||
-  { cat "$work/configure.log"; fail "the sanitizer build does not configure"; }
-grep -q "linked dynamically" "$work/configure.log" || fail "configure does not say it links dynamically"
-"$cmake" --build "$work/build" > "$work/build.log" 2>&1 || { cat "$work/build.log"; fail "no build"; }
-"$work/build/lj_table" > "$work/table" 2> "$work/stderr" || fail "the program exits with $?"
-[ ! -s "$work/stderr" ] || { cat "$work/stderr"; fail "the program writes to standard error"; }
-"$reference" | cmp - "$work/table" || fail "the sanitizer build prints another table"
-readelf -d "$work/build/lj_table" | grep -q NEEDED || fail "the program is not linked dynamically"
+"$cmake" -S "$source" -B "$scratch/build" "$@" -DLJ_TABLE_STATIC=ON \
+  -DCMAKE_CXX_FLAGS=-fsanitize=address -DBUILD_TESTING=OFF > "$scratch/configure.log" 2>&1 ||
+  { cat "$scratch/configure.log"; fail "the sanitizer build does not configure"; }
+grep -q "linked dynamically" "$scratch/configure.log" || fail "configure does not say it links dynamically"
+"$cmake" --build "$scratch/build" > "$scratch/build.log" 2>&1 || { cat "$scratch/build.log"; fail "no build"; }
+status=0
+"$scratch/build/lj_table" > "$scratch/table" 2> "$scratch/stderr" || status=$?
+# AddressSanitizer's runtime must be the first library of the process; one
+# that LD_PRELOAD loads before it (faketime's, for one) makes it stop.
+if [ "$status" -ne 0 ] && grep -q "ASan runtime does not come first" "$scratch/stderr"; then
+  skip "AddressSanitizer refuses to run after a library that LD_PRELOAD loads first" \
+    "(LD_PRELOAD=${LD_PRELOAD:-})"
+fi
+[ ! -s "$scratch/stderr" ] || { cat "$scratch/stderr"; fail "the program writes to standard error"; }
+[ "$status" -eq 0 ] || fail "the program exits with $status"
+"$reference" | cmp - "$scratch/table" || fail "the sanitizer build prints another table"
+readelf -d "$scratch/build/lj_table" | grep -q NEEDED || fail "the program is not linked dynamically"
 echo "a sanitizer build falls back to dynamic linking and prints the table"
