@@ -30,7 +30,7 @@ all_tests_passed() { # LOG
   local total passed
   total=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$1")
   [ -n "$total" ] || fail "no test summary of a run with every test passed in $1"
-  passed=$(grep -cE 'Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$1")
+  passed=$(grep -cE 'Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$1" || true)
   [ "$passed" = "$total" ] || { grep -A 40 'did not run' "$1" >&2; fail "$((total - passed)) of $total tests did not run"; }
   echo "all $total tests ran and passed"
 }
@@ -43,6 +43,6 @@ only_skipped() { # LOG PATTERN...
   for pattern in "$@"; do
     grep -Eq "Test +#[0-9]+: $pattern \.+\**Skipped +[0-9.]+ sec$" "$log" || fail "no test $pattern is reported skipped in $log"
   done
-  [ "$(grep -cE 'Test +#[0-9]+: .*Skipped +[0-9.]+ sec$' "$log")" = $# ] || { grep -E 'Skipped' "$log" >&2; fail "other tests are skipped too"; }
+  [ "$(grep -cE 'Test +#[0-9]+: .*Skipped +[0-9.]+ sec$' "$log" || true)" = $# ] || { grep -E 'Skipped' "$log" >&2; fail "other tests are skipped too"; }
   echo "skipped, as they must be: $*"
 }

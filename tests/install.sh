@@ -22,6 +22,7 @@ scratch_dir
 (cd "$scratch/prefix" && find . ! -type d | sort) > "$scratch/installed"
 printf '%s\n' ./bin/lj_table ./share/man/man1/lj_table.1 | diff - "$scratch/installed" ||
   fail "install lays out other files"
-"$@" "$scratch/prefix/bin/lj_table" > "$scratch/table"
-"$@" "$program" | cmp - "$scratch/table" || fail "the installed program prints another table"
+"$@" "$scratch/prefix/bin/lj_table" > "$scratch/table" || fail "the installed program exits with $?"
+"$@" "$program" > "$scratch/built" || fail "the built program exits with $?"
+cmp "$scratch/built" "$scratch/table" || fail "the installed program prints another table"
 echo "installed bin/lj_table and share/man/man1/lj_table.1"

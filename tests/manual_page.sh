@@ -11,6 +11,8 @@ page=$2
 
 warnings=$("$groff" -man -ww -z "$page" 2>&1)
 [ -z "$warnings" ] || fail "groff warns: $warnings"
-"$groff" -man -Tascii -P-cbou -rLL=80n "$page" 2>/dev/null |
+rendered=$("$groff" -man -Tascii -P-cbou -rLL=80n "$page" 2>/dev/null) || fail "groff cannot render $page"
+[ -n "$rendered" ] || fail "groff renders $page as nothing"
+printf '%s\n' "$rendered" |
   awk 'length > 80 { print "FAIL: a line of " length " columns: " $0; bad = 1 } END { exit bad }'
 echo "the manual page renders cleanly in 80 columns"

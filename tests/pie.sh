@@ -18,6 +18,7 @@ number() { # OFFSET SIZE: the unsigned number there, in the program's byte order
     awk -v big="$big" '{ for (i = 1; i <= NF; i++) b[n++] = $i }
       END { for (i = 0; i < n; i++) v = v * 256 + b[big ? i : n - 1 - i]; printf "%.0f\n", v }'
 }
+[ -f "$program" ] && [ -r "$program" ] || fail "no program $program to read"
 big=0
 [ "$(number 0 4)" = 1179403647 ] || skip "$program is not an ELF file" # 7f 'E' 'L' 'F'
 case $(number 5 1) in # EI_DATA

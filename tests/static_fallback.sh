@@ -29,6 +29,7 @@ if [ "$status" -ne 0 ] && grep -q "ASan runtime does not come first" "$scratch/s
 fi
 [ ! -s "$scratch/stderr" ] || { cat "$scratch/stderr"; fail "the program writes to standard error"; }
 [ "$status" -eq 0 ] || fail "the program exits with $status"
-"$reference" | cmp - "$scratch/table" || fail "the sanitizer build prints another table"
+"$reference" > "$scratch/reference" || fail "the reference program exits with $?"
+cmp "$scratch/reference" "$scratch/table" || fail "the sanitizer build prints another table"
 readelf -d "$scratch/build/lj_table" | grep -q NEEDED || fail "the program is not linked dynamically"
 echo "a sanitizer build falls back to dynamic linking and prints the table"
