@@ -41,7 +41,7 @@ only_skipped() { # LOG PATTERN...
   local log=$1 pattern
   shift
   for pattern in "$@"; do
-    grep -Eq "Test +#[0-9]+: $pattern \.+\**Skipped +[0-9.]+ sec$" "$log" || fail "no test $pattern is reported skipped in $log"
+    grep -Eq "Test +#[0-9]+: $pattern( .*)? \.+\**Skipped +[0-9.]+ sec$" "$log" || fail "no test $pattern is reported skipped in $log"
   done
   [ "$(grep -cE 'Test +#[0-9]+: .*Skipped +[0-9.]+ sec$' "$log" || true)" = $# ] || { grep -E 'Skipped' "$log" >&2; fail "other tests are skipped too"; }
   echo "skipped, as they must be: $*"
