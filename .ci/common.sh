@@ -24,25 +24,39 @@ logged() { # LOG COMMAND...
   fi
 }
 
-# A ctest log in which every test listed ran and passed: none failed and
-# none was skipped, and its summary is there to say so.
-all_tests_passed() { # LOG
-  local total passed
-  total=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$1")
-  [ -n "$total" ] || fail "no test summary of a run with every test passed in $1"
-  passed=$(grep -cE 'Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$1" || true)
-  [ "$passed" = "$total" ] || { grep -A 40 'did not run' "$1" >&2; fail "$((total - passed)) of $total tests did not run"; }
-  echo "all $total tests ran and passed"
-}
-
-# A ctest log in which the tests matching the extended regular
-# expressions given, and no others, are reported skipped.
-only_skipped() { # LOG PATTERN...
-  local log=$1 pattern
-  shift
+# A ctest run in BUILD_DIR, its output in LOG, in which every test passed
+# but those that configure listed as skipped (labelled
+# skipped-at-configure: a cross build's sanitizer run, a compiler's option
+# that another compiler lacks, or, without LJ_TABLE_REQUIRE_TEST_TOOLS, a
+# missing tool), and but those that match the extended regular expressions
+# given, which must skip themselves when they run; no other test may skip
+# itself for want of something the machine lacks.
+suite_passed() { # BUILD_DIR LOG [PATTERN...]
+  local build=$1 log=$2 total passed listed test pattern allowed
+  shift 2
+  total=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log")
+  [ -n "$total" ] || fail "no test summary of a run with every test passed in $log"
+  passed=$(grep -cE 'Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" || true)
+  listed=$(cd "$build" && ctest -N -L skipped-at-configure | sed -n 's/^ *Test *#[0-9]*: //p')
+  { grep -E 'Test +#[0-9]+: .*Skipped +[0-9.]+ sec$' "$log" || true; } |
+    sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/' | sort > "$log.skipped"
+  [ "$((passed + $(wc -l < "$log.skipped")))" = "$total" ] ||
+    fail "$passed passed and $(wc -l < "$log.skipped") skipped of $total tests in $log"
   for pattern in "$@"; do
-    grep -Eq "Test +#[0-9]+: $pattern( .*)? \.+\**Skipped +[0-9.]+ sec$" "$log" || fail "no test $pattern is reported skipped in $log"
+    grep -Eqx -- "$pattern" "$log.skipped" || fail "$pattern is not reported skipped in $log"
   done
-  [ "$(grep -cE 'Test +#[0-9]+: .*Skipped +[0-9.]+ sec$' "$log" || true)" = $# ] || { grep -E 'Skipped' "$log" >&2; fail "other tests are skipped too"; }
-  echo "skipped, as they must be: $*"
+  while read -r test; do
+    allowed=false
+    if grep -Fqx -- "$test" <<< "$listed"; then
+      allowed=true
+    fi
+    for pattern in "$@"; do
+      if grep -Eqx -- "$pattern" <<< "$test"; then
+        allowed=true
+      fi
+    done
+    $allowed || fail "$test skipped itself when it ran (its reason: $build/Testing/Temporary/LastTest.log)"
+  done < "$log.skipped"
+  echo "$passed of $total tests passed, $(wc -l < "$log.skipped") skipped as configure listed them" \
+    "or as they must be here"
 }

@@ -57,7 +57,7 @@ Tool = collections.namedtuple("Tool", "command program package imports", default
 # matched against them (a command is the first reader it names), shell
 # last. The awk examples run under every awk Debian has, mawk and gawk,
 # since either may be the awk. numpy and pandas are those of the first
-# python3 on PATH that imports them: a python3 of pyenv, conda or a virtual
+# python3 on PATH that has them: a python3 of pyenv, conda or a virtual
 # environment may stand ahead of Debian's without them.
 TOOLS = {
     "awk": [Tool("awk", "mawk", "mawk"), Tool("awk", "gawk", "gawk")],
@@ -134,8 +134,10 @@ def works(tool, path):
     if not (os.path.isfile(path) and os.access(path, os.X_OK)):
         return False
     if tool.imports:
-        return subprocess.run([path, "-c", "import " + tool.imports],
-                              capture_output=True).returncode == 0
+        # Whether the module is there, found without importing it: pandas
+        # alone takes a second to import, and configure asks several times.
+        found = "import importlib.util, sys; sys.exit(importlib.util.find_spec(sys.argv[1]) is None)"
+        return subprocess.run([path, "-c", found, tool.imports], capture_output=True).returncode == 0
     return True
 
 
@@ -154,7 +156,7 @@ def described(tool, python):
     if not tool.imports:
         return tool.program
     python = "the python3 " + python if python else "a python3 on PATH"
-    return "%s that imports %s" % (python, tool.imports)
+    return "%s that has %s" % (python, tool.imports)
 
 
 def tools(name, python):
