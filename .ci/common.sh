@@ -30,14 +30,18 @@ logged() { # LOG COMMAND...
 # that another compiler lacks, or, without LJ_TABLE_REQUIRE_TEST_TOOLS, a
 # missing tool), and but those that match the extended regular expressions
 # given, which must skip themselves when they run; no other test may skip
-# itself for want of something the machine lacks.
+# itself for want of something the machine lacks. A multi-configuration
+# build names its configuration in ctest_config.
 suite_passed() { # BUILD_DIR LOG [PATTERN...]
   local build=$1 log=$2 total passed listed test pattern allowed
   shift 2
   total=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log")
   [ -n "$total" ] || fail "no test summary of a run with every test passed in $log"
   passed=$(grep -cE 'Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" || true)
-  listed=$(cd "$build" && ctest -N -L skipped-at-configure | sed -n 's/^ *Test *#[0-9]*: //p')
+  # The tests' own output, which listing them would overwrite.
+  cp "$build/Testing/Temporary/LastTest.log" "$log.output"
+  listed=$(cd "$build" && ctest -N -L skipped-at-configure ${ctest_config:+-C "$ctest_config"} |
+           sed -n 's/^ *Test *#[0-9]*: //p')
   { grep -E 'Test +#[0-9]+: .*Skipped +[0-9.]+ sec$' "$log" || true; } |
     sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/' | sort > "$log.skipped"
   [ "$((passed + $(wc -l < "$log.skipped")))" = "$total" ] ||
@@ -55,7 +59,7 @@ suite_passed() { # BUILD_DIR LOG [PATTERN...]
         allowed=true
       fi
     done
-    $allowed || fail "$test skipped itself when it ran (its reason: $build/Testing/Temporary/LastTest.log)"
+    $allowed || fail "$test skipped itself when it ran (its reason is in $log.output)"
   done < "$log.skipped"
   echo "$passed of $total tests passed, $(wc -l < "$log.skipped") skipped as configure listed them" \
     "or as they must be here"
