@@ -17,7 +17,12 @@ endforeach()
 
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${GNU_CPU})
-set(CMAKE_CXX_COMPILER ${GNU_TYPE}-g++)
+# Debian's cross compiler for the architecture, unless a compiler is given
+# (-DCMAKE_CXX_COMPILER, which debhelper passes from CXX, or a versioned
+# one such as aarch64-linux-gnu-g++-14).
+if(NOT CMAKE_CXX_COMPILER)
+  set(CMAKE_CXX_COMPILER ${GNU_TYPE}-g++)
+endif()
 # The programs of the build run under qemu-user, when it is installed,
 # which names some processors otherwise than GNU does. The libraries are
 # those of the cross compiler (/usr/TRIPLET), or else the multiarch ones
