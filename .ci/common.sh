@@ -30,18 +30,27 @@ logged() { # LOG COMMAND...
 # that another compiler lacks, or, without LJ_TABLE_REQUIRE_TEST_TOOLS, a
 # missing tool), and but those that match the extended regular expressions
 # given, which must skip themselves when they run; no other test may skip
-# itself for want of something the machine lacks. A multi-configuration
-# build names its configuration in ctest_config.
-suite_passed() { # BUILD_DIR LOG [PATTERN...]
-  local build=$1 log=$2 total passed listed test pattern allowed
+# itself for want of something the machine lacks. With --only-these, for
+# the build where every test applies (g++ on this machine, every tool
+# there), no test may skip but those given. A multi-configuration build
+# names its configuration in ctest_config.
+suite_passed() { # [--only-these] BUILD_DIR LOG [PATTERN...]
+  local build log total passed listed="" test pattern allowed any_listed=true
+  if [ "$1" = --only-these ]; then
+    any_listed=false
+    shift
+  fi
+  build=$1 log=$2
   shift 2
   total=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log")
   [ -n "$total" ] || fail "no test summary of a run with every test passed in $log"
   passed=$(grep -cE 'Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" || true)
   # The tests' own output, which listing them would overwrite.
   cp "$build/Testing/Temporary/LastTest.log" "$log.output"
-  listed=$(cd "$build" && ctest -N -L skipped-at-configure ${ctest_config:+-C "$ctest_config"} |
-           sed -n 's/^ *Test *#[0-9]*: //p')
+  if $any_listed; then
+    listed=$(cd "$build" && ctest -N -L skipped-at-configure ${ctest_config:+-C "$ctest_config"} |
+             sed -n 's/^ *Test *#[0-9]*: //p')
+  fi
   { grep -E 'Test +#[0-9]+: .*Skipped +[0-9.]+ sec$' "$log" || true; } |
     sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/' | sort > "$log.skipped"
   [ "$((passed + $(wc -l < "$log.skipped")))" = "$total" ] ||
@@ -51,7 +60,7 @@ suite_passed() { # BUILD_DIR LOG [PATTERN...]
   done
   while read -r test; do
     allowed=false
-    if grep -Fqx -- "$test" <<< "$listed"; then
+    if [ -n "$listed" ] && grep -Fqx -- "$test" <<< "$listed"; then
       allowed=true
     fi
     for pattern in "$@"; do
