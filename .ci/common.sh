@@ -9,6 +9,9 @@
 # a missing test tool stops configure rather than skipping its tests.
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLJ_TABLE_REQUIRE_TEST_TOOLS=ON)
 
+# The upstream version, as project() names it and the release files carry it.
+upstream=$(sed -n 's/^project(lj_table VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)
+
 shared=${LJ_TABLE_CI_SHARED:-}
 work=${LJ_TABLE_CI_WORK:-}
 
@@ -68,7 +71,11 @@ suite_passed() { # [--only-these] BUILD_DIR LOG [PATTERN...]
         allowed=true
       fi
     done
-    $allowed || fail "$test skipped itself when it ran (its reason is in $log.output)"
+    if ! $allowed && $any_listed; then
+      fail "$test skipped itself when it ran (its reason is in $log.output)"
+    elif ! $allowed; then
+      fail "$test was skipped, in a build where every test applies (its reason is in $log.output)"
+    fi
   done < "$log.skipped"
   echo "$passed of $total tests passed, $(wc -l < "$log.skipped") skipped as configure listed them" \
     "or as they must be here"

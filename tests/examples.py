@@ -26,8 +26,8 @@ Usage: examples.py --tools [--python PYTHON]
          (for each reader, a line of tab-separated fields: the reader,
          "found" and the path of each tool, or "missing", what is missing
          and the Debian packages that bring it)
-       examples.py --reader READER --program LJ_TABLE [--emulator=ARGUMENT...]
-                   [--tool=PATH...] [--python PYTHON] [--require] --work DIR DOCUMENT...
+       examples.py --reader READER --program LJ_TABLE [--tool=PATH...]
+                   [--python PYTHON] [--require] --work DIR DOCUMENT...
        examples.py --manual-in-readme README MANUAL_PAGE
          (every example of the manual page stands in the README, word for word)
 """
@@ -38,7 +38,6 @@ import gzip
 import itertools
 import os
 import re
-import shlex
 import shutil
 import subprocess
 import sys
@@ -210,18 +209,6 @@ def locale_installed(name):
     return any(l.lower().replace("utf-8", "utf8") == wanted for l in found)
 
 
-def install_program(bin_dir, command):
-    """lj_table in BIN_DIR: the program itself, or a script that starts it
-    through the emulator."""
-    path = os.path.join(bin_dir, "lj_table")
-    if len(command) == 1:
-        os.symlink(command[0], path)
-        return
-    with open(path, "w") as script:
-        script.write('#!/bin/sh\nexec %s "$@"\n' % " ".join(shlex.quote(a) for a in command))
-    os.chmod(path, 0o755)
-
-
 def run_examples(args):
     given, absent = given_tools(args.reader, args.tool, args.python)
     if absent and args.require:
@@ -242,8 +229,8 @@ def run_examples(args):
 
     # The documents show the r = 0 row as x86-64 prints it; elsewhere the
     # processor's own NaN stands in for it.
-    program = (args.emulator or []) + [os.path.abspath(args.program)]
-    row0 = subprocess.run(program, capture_output=True, text=True).stdout.split("\n")[0]
+    program = os.path.abspath(args.program)
+    row0 = subprocess.run([program], capture_output=True, text=True).stdout.split("\n")[0]
 
     work = tempfile.mkdtemp(prefix="examples_%s." % args.reader, dir=args.work)
     count = runs = failures = 0
@@ -262,7 +249,7 @@ def run_examples(args):
                     cwd = tempfile.mkdtemp(dir=work)
                     bin_dir = os.path.join(cwd, ".bin")
                     os.mkdir(bin_dir)
-                    install_program(bin_dir, program)
+                    os.symlink(program, os.path.join(bin_dir, "lj_table"))
                     for name, path in way:
                         os.symlink(os.path.abspath(path), os.path.join(bin_dir, name))
                     env = dict(os.environ, **locale_env)
@@ -311,8 +298,6 @@ def main():
                         help="tell, for each reader, whether its tools are here")
     parser.add_argument("--reader", choices=list(TOOLS))
     parser.add_argument("--program")
-    parser.add_argument("--emulator", action="append",
-                        help="one argument of the command that runs lj_table (give each as --emulator=ARG)")
     parser.add_argument("--tool", action="append",
                         help="the path of one of the reader's tools, as --tools printed them")
     parser.add_argument("--python", help="the python3 the examples call (default: from PATH)")
