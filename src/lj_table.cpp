@@ -5,9 +5,16 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 // The table is defined by IEEE 754 binary64 arithmetic, every operation
 // rounded on its own to nearest; this is the one place that says what
@@ -68,15 +75,36 @@ double calc_U(double r)
 
 int main()
 {
+#ifdef _WIN32
+    // Windows opens the standard streams in text mode, which writes every
+    // "\n" as CR LF; the table's rows end in a line feed alone.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     double r = 0.0;
     for (int i = 0; i <= 400; i++) {
         double U = calc_U(r);
-        std::cout << "\t" << r << "\t" << U << "\n";
+        std::cout << "\t" << r << "\t";
+        // glibc prints a NaN's sign ("-nan"), MinGW-w64's formatting drops
+        // it; written out, the row is the same on both.
+        if (std::isnan(U) && std::signbit(U)) {
+            std::cout << "-";
+            U = -U;
+        }
+        std::cout << U << "\n";
         r = 0.005 + r; // a running sum, so r drifts a few ulps from i * 0.005
     }
 
     // A full disk or a closed descriptor must not pass for success.
     if (!std::cout.flush()) {
+#ifdef _WIN32
+        // A reader that has gone: Windows has no SIGPIPE, which ends the
+        // program quietly on Linux, and its C library calls this EINVAL.
+        // The table was not all written, so the status still says so.
+        const DWORD why = GetLastError();
+        if (why == ERROR_BROKEN_PIPE || why == ERROR_NO_DATA || why == ERROR_PIPE_NOT_CONNECTED)
+            return 1;
+#endif
         std::fprintf(stderr, "lj_table: write error: %s\n", std::strerror(errno));
         return 1;
     }

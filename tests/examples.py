@@ -26,8 +26,9 @@ Usage: examples.py --tools [--python PYTHON]
          (for each reader, a line of tab-separated fields: the reader,
          "found" and the path of each tool, or "missing", what is missing
          and the Debian packages that bring it)
-       examples.py --reader READER --program LJ_TABLE [--tool=PATH...]
-                   [--python PYTHON] [--require] --work DIR DOCUMENT...
+       examples.py --reader READER --program LJ_TABLE [--emulator=WORD...]
+                   [--tool=PATH...] [--python PYTHON] [--require] --work DIR DOCUMENT...
+         (EMULATOR: the command, a word an option, that runs LJ_TABLE)
        examples.py --manual-in-readme README MANUAL_PAGE
          (every example of the manual page stands in the README, word for word)
 """
@@ -38,6 +39,7 @@ import gzip
 import itertools
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -230,7 +232,8 @@ def run_examples(args):
     # The documents show the r = 0 row as x86-64 prints it; elsewhere the
     # processor's own NaN stands in for it.
     program = os.path.abspath(args.program)
-    row0 = subprocess.run([program], capture_output=True, text=True).stdout.split("\n")[0]
+    command_line = (args.emulator or []) + [program]
+    row0 = subprocess.run(command_line, capture_output=True, text=True).stdout.split("\n")[0]
 
     work = tempfile.mkdtemp(prefix="examples_%s." % args.reader, dir=args.work)
     count = runs = failures = 0
@@ -249,7 +252,13 @@ def run_examples(args):
                     cwd = tempfile.mkdtemp(dir=work)
                     bin_dir = os.path.join(cwd, ".bin")
                     os.mkdir(bin_dir)
-                    os.symlink(program, os.path.join(bin_dir, "lj_table"))
+                    if args.emulator:
+                        wrapper = os.path.join(bin_dir, "lj_table")
+                        with open(wrapper, "w") as script:
+                            script.write('#!/bin/sh\nexec %s "$@"\n' % " ".join(map(shlex.quote, command_line)))
+                        os.chmod(wrapper, 0o755)
+                    else:
+                        os.symlink(program, os.path.join(bin_dir, "lj_table"))
                     for name, path in way:
                         os.symlink(os.path.abspath(path), os.path.join(bin_dir, name))
                     env = dict(os.environ, **locale_env)
@@ -298,6 +307,8 @@ def main():
                         help="tell, for each reader, whether its tools are here")
     parser.add_argument("--reader", choices=list(TOOLS))
     parser.add_argument("--program")
+    parser.add_argument("--emulator", action="append",
+                        help="a word of the command that runs the program (given once for each)")
     parser.add_argument("--tool", action="append",
                         help="the path of one of the reader's tools, as --tools printed them")
     parser.add_argument("--python", help="the python3 the examples call (default: from PATH)")

@@ -20,9 +20,11 @@ scratch_dir
 # (perhaps written by sudo), is left as it is.
 "$cmake" --install "$build" --config "$config" --component Unspecified --prefix "$scratch/prefix" >/dev/null
 (cd "$scratch/prefix" && find . ! -type d | sort) > "$scratch/installed"
-printf '%s\n' ./bin/lj_table ./share/man/man1/lj_table.1 | diff - "$scratch/installed" ||
+# The program's own name: lj_table, or lj_table.exe for Windows.
+name=$(basename "$program")
+printf '%s\n' "./bin/$name" ./share/man/man1/lj_table.1 | diff - "$scratch/installed" ||
   fail "install lays out other files"
-"$@" "$scratch/prefix/bin/lj_table" > "$scratch/table" || fail "the installed program exits with $?"
+"$@" "$scratch/prefix/bin/$name" > "$scratch/table" || fail "the installed program exits with $?"
 "$@" "$program" > "$scratch/built" || fail "the built program exits with $?"
 cmp "$scratch/built" "$scratch/table" || fail "the installed program prints another table"
-echo "installed bin/lj_table and share/man/man1/lj_table.1"
+echo "installed bin/$name and share/man/man1/lj_table.1"

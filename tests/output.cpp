@@ -14,11 +14,16 @@
 #include <vector>
 
 #include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#include <process.h>
+#else
 #include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -43,9 +48,130 @@ void PrintTo(Sink sink, std::ostream* os)
 struct Result {
     std::string out; // what reached standard output (empty for the failing sinks)
     std::string err;
-    int status; // as from waitpid
+    int status; // as from waitpid; on Windows the exit status itself
 };
 
+#ifdef _WIN32
+std::string read_all(int fd)
+{
+    std::string text;
+    char buf[4096];
+    int n;
+    while ((n = _read(fd, buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<std::size_t>(n));
+    return text;
+}
+
+// A scratch file in the current directory, the test's own build directory,
+// deleted when it is closed.
+FILE* scratch_file()
+{
+    static int count = 0;
+    const std::string name =
+        "output_test." + std::to_string(_getpid()) + "." + std::to_string(count++);
+    const int fd = _open(name.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
+                         _S_IREAD | _S_IWRITE);
+    EXPECT_GE(fd, 0) << "cannot create a scratch file in the build directory";
+    return _fdopen(fd, "w+b");
+}
+
+std::string unavailable(Sink sink)
+{
+    if (sink == Sink::terminal)
+        return "a Windows console is not a byte stream: it takes characters, which wine's "
+               "rewrites with escape codes";
+    if (sink == Sink::full_device) {
+        // There is no such device on Windows; under wine, on the drive that
+        // maps the Unix file system, there is Linux's.
+        const int fd = _open("/dev/full", _O_WRONLY | _O_BINARY);
+        if (fd < 0)
+            return std::string("cannot open /dev/full: ") + std::strerror(errno);
+        _close(fd);
+    }
+    return "";
+}
+
+// The C library's spawn joins the arguments into one command line, which
+// the child splits again: an argument with a blank is quoted.
+std::string quoted(const std::string& arg)
+{
+    return arg.find_first_of(" \t") == std::string::npos ? arg : "\"" + arg + "\"";
+}
+
+// The child inherits the parent's descriptors 0, 1 and 2, so the parent
+// puts the child's there for the moment of the spawn.
+Result run(Sink sink, std::vector<std::string> args = {}, const std::string& input = "")
+{
+    FILE* err = scratch_file();
+    FILE* file = scratch_file();
+    FILE* in = scratch_file();
+    std::fputs(input.c_str(), in);
+    std::rewind(in);
+    std::fflush(nullptr);
+
+    int out_read = -1, out_write = -1;
+    if (sink == Sink::pipe || sink == Sink::widowed_pipe) {
+        int fds[2];
+        EXPECT_EQ(_pipe(fds, 65536, _O_BINARY | _O_NOINHERIT), 0);
+        out_read = fds[0];
+        out_write = fds[1];
+        if (sink == Sink::widowed_pipe) {
+            _close(out_read);
+            out_read = -1;
+        }
+    } else if (sink == Sink::file) {
+        out_write = _fileno(file);
+    } else if (sink == Sink::full_device) {
+        out_write = _open("/dev/full", _O_WRONLY | _O_BINARY);
+    }
+
+    args.insert(args.begin(), std::begin(lj_table_command), std::end(lj_table_command));
+    std::vector<std::string> words;
+    std::vector<const char*> argv;
+    for (const auto& a : args)
+        words.push_back(quoted(a));
+    for (const auto& w : words)
+        argv.push_back(w.c_str());
+    argv.push_back(nullptr);
+
+    const int saved[3] = {_dup(0), _dup(1), _dup(2)};
+    _dup2(_fileno(in), 0);
+    _dup2(_fileno(err), 2);
+    if (sink == Sink::closed)
+        _close(1);
+    else
+        _dup2(out_write, 1);
+    const intptr_t child = _spawnvp(_P_NOWAIT, argv[0], argv.data());
+    const int spawn_errno = errno;
+    for (int fd = 0; fd < 3; fd++) {
+        _dup2(saved[fd], fd);
+        _close(saved[fd]);
+    }
+    EXPECT_NE(child, -1) << argv[0] << ": " << std::strerror(spawn_errno);
+    if (sink != Sink::file && out_write >= 0)
+        _close(out_write);
+
+    Result result;
+    if (out_read >= 0) {
+        result.out = read_all(out_read);
+        _close(out_read);
+    }
+    result.status = -1;
+    if (child != -1)
+        _cwait(&result.status, child, 0);
+    if (sink == Sink::file) {
+        std::rewind(file);
+        result.out = read_all(_fileno(file));
+    }
+    std::rewind(err);
+    result.err = read_all(_fileno(err));
+    std::fclose(err);
+    std::fclose(file);
+    std::fclose(in);
+    return result;
+}
+
+#else
 std::string read_all(int fd)
 {
     std::string text;
@@ -191,6 +317,8 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
     return result;
 }
 
+#endif
+
 // The table this processor must print: the golden table's 400 finite
 // rows, after its own r = 0 row.
 std::string golden()
@@ -204,7 +332,11 @@ std::string golden()
 
 bool exited_with(const Result& r, int code)
 {
+#ifdef _WIN32
+    return r.status == code;
+#else
     return WIFEXITED(r.status) && WEXITSTATUS(r.status) == code;
+#endif
 }
 
 class TableTo : public testing::TestWithParam<Sink> {};
@@ -259,12 +391,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Unwritable{Sink::closed, "lj_table: write error: Bad file descriptor\n"}),
     testing::PrintToStringParamName());
 
-TEST(WriteError, AReaderThatHasGoneEndsTheProgramBySigpipeQuietly)
+TEST(WriteError, AReaderThatHasGoneEndsTheProgramQuietly)
 {
-    // Like "lj_table | head -n 1" once head has left: the first write
-    // raises SIGPIPE, whose default action ends the program at once.
+    // Like "lj_table | head -n 1" once head has left.
     const Result r = run(Sink::widowed_pipe);
+#ifdef _WIN32
+    // No SIGPIPE: the failed write ends it, with status 1, as for any
+    // table not all written.
+    EXPECT_TRUE(exited_with(r, 1)) << "status " << r.status;
+#else
+    // The first write raises SIGPIPE, whose default action ends the
+    // program at once.
     EXPECT_TRUE(WIFSIGNALED(r.status) && WTERMSIG(r.status) == SIGPIPE) << "status " << r.status;
+#endif
     EXPECT_EQ(r.err, "");
 }
 
