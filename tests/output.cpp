@@ -134,13 +134,18 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
         argv.push_back(w.c_str());
     argv.push_back(nullptr);
 
+    // In text mode, which the child takes over with the descriptors, as
+    // it would from a shell; the parent reads its own, binary, copies.
     const int saved[3] = {_dup(0), _dup(1), _dup(2)};
     _dup2(_fileno(in), 0);
     _dup2(_fileno(err), 2);
-    if (sink == Sink::closed)
+    _setmode(2, _O_TEXT);
+    if (sink == Sink::closed) {
         _close(1);
-    else
+    } else {
         _dup2(out_write, 1);
+        _setmode(1, _O_TEXT);
+    }
     const intptr_t child = _spawnvp(_P_NOWAIT, argv[0], argv.data());
     const int spawn_errno = errno;
     for (int fd = 0; fd < 3; fd++) {
