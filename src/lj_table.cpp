@@ -5,12 +5,12 @@
 
 #include <cerrno>
 #include <cfloat>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 
 #ifdef _WIN32
+#include <cmath>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -85,12 +85,14 @@ int main()
     for (int i = 0; i <= 400; i++) {
         double U = calc_U(r);
         std::cout << "\t" << r << "\t";
-        // glibc prints a NaN's sign ("-nan"), MinGW-w64's formatting drops
-        // it; written out, the row is the same on both.
+#ifdef _WIN32
+        // MinGW-w64's formatting drops a NaN's sign, which glibc prints
+        // ("-nan"); written out, the row is the same on both.
         if (std::isnan(U) && std::signbit(U)) {
             std::cout << "-";
             U = -U;
         }
+#endif
         std::cout << U << "\n";
         r = 0.005 + r; // a running sum, so r drifts a few ulps from i * 0.005
     }
