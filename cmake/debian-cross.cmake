@@ -6,12 +6,16 @@ if(NOT DEB_HOST_ARCH)
   message(FATAL_ERROR "Set DEB_HOST_ARCH to a Debian architecture, for example -DDEB_HOST_ARCH=arm64")
 endif()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DEB_HOST_ARCH)
+find_program(LJ_TABLE_DPKG_ARCHITECTURE dpkg-architecture)
+if(NOT LJ_TABLE_DPKG_ARCHITECTURE)
+  message(FATAL_ERROR "A cross build needs dpkg-architecture, from Debian's dpkg-dev")
+endif()
 foreach(variable GNU_TYPE GNU_CPU)
-  execute_process(COMMAND dpkg-architecture -a${DEB_HOST_ARCH} -qDEB_HOST_${variable}
+  execute_process(COMMAND ${LJ_TABLE_DPKG_ARCHITECTURE} -a${DEB_HOST_ARCH} -qDEB_HOST_${variable}
                   OUTPUT_VARIABLE ${variable} OUTPUT_STRIP_TRAILING_WHITESPACE
                   RESULT_VARIABLE failed ERROR_QUIET)
   if(failed)
-    message(FATAL_ERROR "dpkg-architecture (Debian package dpkg-dev) does not know ${DEB_HOST_ARCH}")
+    message(FATAL_ERROR "dpkg-architecture does not know ${DEB_HOST_ARCH}")
   endif()
 endforeach()
 

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Strictness is asked for, never inferred from the environment: with
 # CI=true, as hosted CI sets it, a plain configure that lacks a test tool
-# (here GoogleTest's source) still configures, says the tests are off, and
-# gives no compile line -Werror; asked for with
+# (here GoogleTest: its source tree pointed at an empty folder, and CMake
+# told not to look for it installed) still configures, says the tests are
+# off, and gives no compile line -Werror; asked for with
 # -DLJ_TABLE_REQUIRE_TEST_TOOLS=ON, the same configure stops and names the
 # package to install.
 set -eu
@@ -18,11 +19,11 @@ configure() { # BUILD_DIR ARGUMENTS...
   build=$1
   shift
   CI=true "$cmake" -S "$source" -B "$build" "$@" -DLJ_TABLE_GOOGLETEST_SOURCE="$scratch/none" \
-    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > "$build.log" 2>&1
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > "$build.log" 2>&1
 }
 
 configure "$scratch/plain" "$@" || { cat "$scratch/plain.log"; fail "CI=true stops a plain configure"; }
-grep -q "Tests off (needs GoogleTest's source" "$scratch/plain.log" || fail "configure does not say the tests are off"
+grep -q "Tests off (needs GoogleTest, " "$scratch/plain.log" || fail "configure does not say the tests are off"
 # -Werror itself; -Werror=format-security and kin come with Debian's own flags.
 [ -s "$scratch/plain/compile_commands.json" ] || fail "configure wrote no compile commands"
 if grep -Eq -- '-Werror([^=]|$)' "$scratch/plain/compile_commands.json"; then
