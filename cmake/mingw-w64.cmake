@@ -38,11 +38,11 @@ if(CMAKE_CXX_COMPILER MATCHES "clang")
   set(CMAKE_CXX_FLAGS_INIT "-isystem ${gcc_folder}/include/c++ -isystem ${gcc_folder}/include/c++/${triplet}")
   # The C++ and gcc libraries of that folder need winpthreads, which
   # -pthread makes clang link after them.
-  set(CMAKE_EXE_LINKER_FLAGS_INIT "-L${gcc_folder} -pthread")
+  set(clang_link_flags "-L${gcc_folder} -pthread ")
 endif()
 # A program without the time it was linked at, so that a build gives the
 # same bytes whenever it runs.
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${clang_link_flags}-Wl,--no-insert-timestamp")
 
 # The programs of the build run under wine, when it is installed (and, for
 # i686, its 32-bit half, Debian's wine32:i386). Its own diagnostics are
