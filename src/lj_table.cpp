@@ -11,9 +11,10 @@
 
 #ifdef _WIN32
 #include <cmath>
+#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
+#include <winerror.h>
 #endif
 
 // The table is defined by IEEE 754 binary64 arithmetic, every operation
@@ -101,10 +102,11 @@ int main()
     if (!std::cout.flush()) {
 #ifdef _WIN32
         // A reader that has gone: Windows has no SIGPIPE, which ends the
-        // program quietly on Linux, and its C library calls this EINVAL.
-        // The table was not all written, so the status still says so.
-        const DWORD why = GetLastError();
-        if (why == ERROR_BROKEN_PIPE || why == ERROR_NO_DATA || why == ERROR_PIPE_NOT_CONNECTED)
+        // program quietly on Linux, and its C library calls this EINVAL,
+        // keeping the system's own error of the failed write aside. The
+        // table was not all written, so the status still says so.
+        if (_doserrno == ERROR_BROKEN_PIPE || _doserrno == ERROR_NO_DATA ||
+            _doserrno == ERROR_PIPE_NOT_CONNECTED)
             return 1;
 #endif
         std::fprintf(stderr, "lj_table: write error: %s\n", std::strerror(errno));

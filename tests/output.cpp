@@ -134,8 +134,9 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
         argv.push_back(w.c_str());
     argv.push_back(nullptr);
 
-    // In text mode, which the child takes over with the descriptors, as
-    // it would from a shell; the parent reads its own, binary, copies.
+    // In text mode, as a shell gives them: Windows starts a child's
+    // standard descriptors so, and under wine the child takes the mode over
+    // with them. The parent reads its own, binary, copies.
     const int saved[3] = {_dup(0), _dup(1), _dup(2)};
     _dup2(_fileno(in), 0);
     _dup2(_fileno(err), 2);
@@ -146,13 +147,13 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
         _dup2(out_write, 1);
         _setmode(1, _O_TEXT);
     }
-    const intptr_t child = _spawnvp(_P_NOWAIT, argv[0], argv.data());
+    const intptr_t child = _spawnvp(_P_NOWAIT, args[0].c_str(), argv.data());
     const int spawn_errno = errno;
     for (int fd = 0; fd < 3; fd++) {
         _dup2(saved[fd], fd);
         _close(saved[fd]);
     }
-    EXPECT_NE(child, -1) << argv[0] << ": " << std::strerror(spawn_errno);
+    EXPECT_NE(child, -1) << args[0] << ": " << std::strerror(spawn_errno);
     if (sink != Sink::file && out_write >= 0)
         _close(out_write);
 
