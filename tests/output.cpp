@@ -51,17 +51,18 @@ struct Result {
     int status; // as from waitpid; on Windows the exit status itself
 };
 
-#ifdef _WIN32
 std::string read_all(int fd)
 {
     std::string text;
     char buf[4096];
-    int n;
-    while ((n = _read(fd, buf, sizeof buf)) > 0)
+    long n; // ssize_t from POSIX's read, int from Windows'
+    // A terminal's master side reports EIO once the child has gone.
+    while ((n = read(fd, buf, sizeof buf)) > 0)
         text.append(buf, static_cast<std::size_t>(n));
     return text;
 }
 
+#ifdef _WIN32
 // A scratch file in the current directory, the test's own build directory,
 // deleted when it is closed.
 FILE* scratch_file()
@@ -178,17 +179,6 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
 }
 
 #else
-std::string read_all(int fd)
-{
-    std::string text;
-    char buf[4096];
-    ssize_t n;
-    // A terminal's master side reports EIO once the child has gone.
-    while ((n = read(fd, buf, sizeof buf)) > 0)
-        text.append(buf, static_cast<std::size_t>(n));
-    return text;
-}
-
 // A nameless scratch file in the current directory, the test's own build
 // directory, rather than wherever TMPDIR or the C library would put it.
 FILE* scratch_file()
