@@ -30,10 +30,12 @@ endif()
 # The programs of the build run under qemu-user, when it is installed,
 # which names some processors otherwise than GNU does. The libraries are
 # those of the cross compiler (/usr/TRIPLET), or else the multiarch ones
-# that a Debian cross build installs, where qemu looks next.
+# that a Debian cross build installs, where qemu looks next. Each run has
+# a time limit (emulator.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/emulator.cmake)
 string(REGEX REPLACE "^i686$" "i386" qemu_cpu ${GNU_CPU})
 string(REGEX REPLACE "^powerpc" "ppc" qemu_cpu ${qemu_cpu})
 find_program(LJ_TABLE_QEMU qemu-${qemu_cpu})
 if(LJ_TABLE_QEMU)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${LJ_TABLE_QEMU} -L /usr/${GNU_TYPE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${lj_table_time_limit} ${LJ_TABLE_QEMU} -L /usr/${GNU_TYPE})
 endif()

@@ -47,8 +47,12 @@ endif()
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${clang_link_flags}-Wl,--no-insert-timestamp")
 
 # The programs of the build run under wine, when it is installed (and, for
-# i686, its 32-bit half, Debian's wine32:i386). Its own diagnostics are
-# kept off standard error, which the tests read.
+# i686, its 32-bit half, Debian's wine32:i386), each with a time limit
+# (emulator.cmake). Nothing of wine's own may reach standard error, which
+# the tests read: not its diagnostics, nor the display drivers', which no
+# console program needs (wine 10's Wayland driver, for one, complains
+# without XDG_RUNTIME_DIR whatever WINEDEBUG says).
+include(${CMAKE_CURRENT_LIST_DIR}/emulator.cmake)
 find_program(LJ_TABLE_WINE wine)
 if(LJ_TABLE_WINDOWS_CPU STREQUAL i686)
   find_program(LJ_TABLE_WINE32_LOADER wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
@@ -57,5 +61,6 @@ if(LJ_TABLE_WINDOWS_CPU STREQUAL i686)
   endif()
 endif()
 if(LJ_TABLE_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all ${LJ_TABLE_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env WINEDEBUG=-all
+      "WINEDLLOVERRIDES=winewayland.drv,winex11.drv=d" ${lj_table_time_limit} ${LJ_TABLE_WINE})
 endif()
