@@ -17,6 +17,26 @@ work=${LJ_TABLE_CI_WORK:-}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# A job started by hand, rather than by .ci/run, works in a scratch folder
+# of its own, which it keeps for whoever started it to read.
+if [ -z "$work" ] && [[ $0 == *.ci/jobs/* ]]; then
+  work=$(mktemp -d "${TMPDIR:-/tmp}/lj_table-ci-${0##*/}.XXXXXX")
+  echo "== working in $work, which is kept" >&2
+fi
+# The jobs that need what .ci/run makes for them (the README's commands,
+# the source tarballs) refuse without it.
+needs_shared() {
+  [ -n "$shared" ] || fail "$0 needs what .ci/run makes for the jobs: run it as .ci/run JOB"
+}
+
+# The value of NAME in BUILD_DIR's CMake cache, which the build writes
+# for the scripts that check it.
+cache_entry() { # BUILD_DIR NAME
+  local line
+  line=$(grep -m 1 "^$2:[A-Z]*=" "$1/CMakeCache.txt") || fail "$1/CMakeCache.txt has no $2"
+  echo "${line#*=}"
+}
+
 # COMMAND... with its output in LOG, whose last lines are shown if it fails.
 logged() { # LOG COMMAND...
   local log=$1
@@ -27,41 +47,58 @@ logged() { # LOG COMMAND...
   fi
 }
 
-# A ctest run in BUILD_DIR, its output in LOG, in which every test passed
-# but those that configure listed as skipped (labelled
-# skipped-at-configure: a cross build's sanitizer run, a compiler's option
-# that another compiler lacks, or, without LJ_TABLE_REQUIRE_TEST_TOOLS, a
-# missing tool), and but those that match the extended regular expressions
-# given, which must skip themselves when they run; no other test may skip
-# itself for want of something the machine lacks. With --only-these, for
-# the build where every test applies (g++ on this machine, every tool
-# there), no test may skip but those given. A multi-configuration build
-# names its configuration in ctest_config.
-suite_passed() { # [--only-these] BUILD_DIR LOG [PATTERN...]
-  local build log total passed listed="" test pattern allowed any_listed=true
+# ctest_records sets the options with which ctest records each test's
+# result for .ci/ctest-results, in $records: JUnit in the build directory from CMake
+# 3.21 on, CTest's own Test.xml (-T Test) before; and in $records_args the
+# same as one word, for make's ARGS, through which dh_auto_test's ctest
+# takes them (its build directory's path holds no blank).
+ctest_records() {
+  local version
+  version=$(cmake -E capabilities | python3 -c 'import json, sys; v = json.load(sys.stdin)["version"]; print(v["major"] * 100 + v["minor"])')
+  if ((version >= 321)); then
+    records=(--output-junit ctest-results.xml)
+  else
+    records=(-T Test)
+  fi
+  records_args="${records[*]}"
+}
+
+# The ctest run recorded in BUILD_DIR passed every test but those that
+# configure listed as skipped (labelled skipped-at-configure: a cross
+# build's sanitizer run, a compiler's option that another compiler lacks,
+# or, without LJ_TABLE_REQUIRE_TEST_TOOLS, a missing tool), and but those
+# that match the extended regular expressions given, which must skip
+# themselves when they run; no other test may skip itself for want of
+# something the machine lacks. With --only-these, for the build where
+# every test applies (g++ on this machine, every tool there), no test may
+# skip but those given. A multi-configuration build names its
+# configuration in ctest_config. The results are ctest's own records
+# ($records), read by .ci/ctest-results.
+suite_passed() { # [--only-these] BUILD_DIR [PATTERN...]
+  local build results listed="" test pattern allowed any_listed=true total passed skipped
   if [ "$1" = --only-these ]; then
     any_listed=false
     shift
   fi
-  build=$1 log=$2
-  shift 2
-  total=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$log")
-  [ -n "$total" ] || fail "no test summary of a run with every test passed in $log"
-  passed=$(grep -cE 'Test +#[0-9]+: .* Passed +[0-9.]+ sec$' "$log" || true)
-  # The tests' own output, which listing them would overwrite.
-  cp "$build/Testing/Temporary/LastTest.log" "$log.output"
-  if $any_listed; then
-    listed=$(cd "$build" && ctest -N -L skipped-at-configure ${ctest_config:+-C "$ctest_config"} |
-             sed -n 's/^ *Test *#[0-9]*: //p')
+  build=$1
+  shift
+  results=$(.ci/ctest-results "$build") || fail "no results of a ctest run in $build"
+  total=$(grep -c . <<< "$results" || true)
+  passed=$(grep -c '^passed' <<< "$results" || true)
+  skipped=$(sed -n 's/^skipped\t//p' <<< "$results")
+  ((total > 0)) || fail "the ctest run in $build ran no test"
+  if grep -q '^failed' <<< "$results"; then
+    .ci/ctest-results --why "$build"
+    fail "tests failed in $build: $(sed -n 's/^failed\t//p' <<< "$results" | tr '\n' ' ')"
   fi
-  { grep -E 'Test +#[0-9]+: .*Skipped +[0-9.]+ sec$' "$log" || true; } |
-    sed -E 's/.*Test +#[0-9]+: ([^ ]+).*/\1/' | sort > "$log.skipped"
-  [ "$((passed + $(wc -l < "$log.skipped")))" = "$total" ] ||
-    fail "$passed passed and $(wc -l < "$log.skipped") skipped of $total tests in $log"
+  if $any_listed; then
+    listed=$(.ci/ctest-results --configure-skips "$build") || fail "ctest cannot list the tests of $build"
+  fi
   for pattern in "$@"; do
-    grep -Eqx -- "$pattern" "$log.skipped" || fail "$pattern is not reported skipped in $log"
+    grep -Eqx -- "$pattern" <<< "$skipped" || fail "$pattern is not reported skipped in $build"
   done
   while read -r test; do
+    [ -n "$test" ] || continue
     allowed=false
     if [ -n "$listed" ] && grep -Fqx -- "$test" <<< "$listed"; then
       allowed=true
@@ -71,12 +108,15 @@ suite_passed() { # [--only-these] BUILD_DIR LOG [PATTERN...]
         allowed=true
       fi
     done
-    if ! $allowed && $any_listed; then
-      fail "$test skipped itself when it ran (its reason is in $log.output)"
-    elif ! $allowed; then
-      fail "$test was skipped, in a build where every test applies (its reason is in $log.output)"
+    if ! $allowed; then
+      .ci/ctest-results --output "$test" "$build" | tail -n 5
+      if $any_listed; then
+        fail "$test skipped itself when it ran"
+      else
+        fail "$test was skipped, in a build where every test applies"
+      fi
     fi
-  done < "$log.skipped"
-  echo "$passed of $total tests passed, $(wc -l < "$log.skipped") skipped as configure listed them" \
+  done <<< "$skipped"
+  echo "$passed of $total tests passed, $(grep -c . <<< "$skipped" || true) skipped as configure listed them" \
     "or as they must be here"
 }

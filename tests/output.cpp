@@ -63,6 +63,9 @@ std::string read_all(int fd)
 }
 
 #ifdef _WIN32
+// A started child, by its process handle.
+using Child = intptr_t;
+
 // A scratch file in the current directory, the test's own build directory,
 // deleted when it is closed.
 FILE* scratch_file()
@@ -99,86 +102,56 @@ std::string quoted(const std::string& arg)
     return arg.find_first_of(" \t") == std::string::npos ? arg : "\"" + arg + "\"";
 }
 
+int make_pipe(int fds[2])
+{
+    return _pipe(fds, 65536, _O_BINARY | _O_NOINHERIT);
+}
+
+void open_device(Sink sink, int& /* out_read: no terminal */, int& out_write)
+{
+    if (sink == Sink::full_device)
+        out_write = _open("/dev/full", _O_WRONLY | _O_BINARY);
+}
+
 // The child inherits the parent's descriptors 0, 1 and 2, so the parent
 // puts the child's there for the moment of the spawn.
-Result run(Sink sink, std::vector<std::string> args = {}, const std::string& input = "")
+Child spawn(const std::string& program, const std::vector<char*>& argv, int in, int out,
+            int err, bool out_closed, int /* out_read: not inherited */)
 {
-    FILE* err = scratch_file();
-    FILE* file = scratch_file();
-    FILE* in = scratch_file();
-    std::fputs(input.c_str(), in);
-    std::rewind(in);
-    std::fflush(nullptr);
-
-    int out_read = -1, out_write = -1;
-    if (sink == Sink::pipe || sink == Sink::widowed_pipe) {
-        int fds[2];
-        EXPECT_EQ(_pipe(fds, 65536, _O_BINARY | _O_NOINHERIT), 0);
-        out_read = fds[0];
-        out_write = fds[1];
-        if (sink == Sink::widowed_pipe) {
-            _close(out_read);
-            out_read = -1;
-        }
-    } else if (sink == Sink::file) {
-        out_write = _fileno(file);
-    } else if (sink == Sink::full_device) {
-        out_write = _open("/dev/full", _O_WRONLY | _O_BINARY);
-    }
-
-    args.insert(args.begin(), std::begin(lj_table_command), std::end(lj_table_command));
-    std::vector<std::string> words;
-    std::vector<const char*> argv;
-    for (const auto& a : args)
-        words.push_back(quoted(a));
-    for (const auto& w : words)
-        argv.push_back(w.c_str());
-    argv.push_back(nullptr);
-
     // In text mode, as a shell gives them: Windows starts a child's
     // standard descriptors so, and under wine the child takes the mode over
     // with them. The parent reads its own, binary, copies.
     const int saved[3] = {_dup(0), _dup(1), _dup(2)};
-    _dup2(_fileno(in), 0);
-    _dup2(_fileno(err), 2);
+    _dup2(in, 0);
+    _dup2(err, 2);
     _setmode(2, _O_TEXT);
-    if (sink == Sink::closed) {
+    if (out_closed) {
         _close(1);
     } else {
-        _dup2(out_write, 1);
+        _dup2(out, 1);
         _setmode(1, _O_TEXT);
     }
-    const intptr_t child = _spawnvp(_P_NOWAIT, args[0].c_str(), argv.data());
+    const Child child = _spawnvp(_P_NOWAIT, program.c_str(), argv.data());
     const int spawn_errno = errno;
     for (int fd = 0; fd < 3; fd++) {
         _dup2(saved[fd], fd);
         _close(saved[fd]);
     }
-    EXPECT_NE(child, -1) << args[0] << ": " << std::strerror(spawn_errno);
-    if (sink != Sink::file && out_write >= 0)
-        _close(out_write);
+    EXPECT_NE(child, -1) << program << ": " << std::strerror(spawn_errno);
+    return child;
+}
 
-    Result result;
-    if (out_read >= 0) {
-        result.out = read_all(out_read);
-        _close(out_read);
-    }
-    result.status = -1;
-    if (child != -1)
-        _cwait(&result.status, child, 0);
-    if (sink == Sink::file) {
-        std::rewind(file);
-        result.out = read_all(_fileno(file));
-    }
-    std::rewind(err);
-    result.err = read_all(_fileno(err));
-    std::fclose(err);
-    std::fclose(file);
-    std::fclose(in);
-    return result;
+int wait_for(Child child)
+{
+    int status = -1;
+    _cwait(&status, child, 0);
+    return status;
 }
 
 #else
+// A started child, by its process id.
+using Child = pid_t;
+
 // A nameless scratch file in the current directory, the test's own build
 // directory, rather than wherever TMPDIR or the C library would put it.
 FILE* scratch_file()
@@ -233,6 +206,67 @@ std::string unavailable(Sink sink)
     return "";
 }
 
+// posix_spawn gives the child each argument as it is.
+std::string quoted(const std::string& arg)
+{
+    return arg;
+}
+
+int make_pipe(int fds[2])
+{
+    return pipe(fds);
+}
+
+void open_device(Sink sink, int& out_read, int& out_write)
+{
+    if (sink == Sink::terminal) {
+        termios raw{};
+        cfmakeraw(&raw); // no "\n" to "\r\n": the bytes arrive as written
+        EXPECT_EQ(openpty(&out_read, &out_write, nullptr, &raw, nullptr), 0);
+    } else if (sink == Sink::full_device) {
+        out_write = open("/dev/full", O_WRONLY);
+    }
+}
+
+// posix_spawn rather than fork: a forked child of a dynamically linked
+// program hangs under qemu-i386.
+Child spawn(const std::string& program, const std::vector<char*>& argv, int in, int out,
+            int err, bool out_closed, int out_read)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in, 0);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    if (out_closed)
+        posix_spawn_file_actions_addclose(&actions, 1);
+    else
+        posix_spawn_file_actions_adddup2(&actions, out, 1);
+    if (out_read >= 0)
+        posix_spawn_file_actions_addclose(&actions, out_read);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t default_signals;
+    sigemptyset(&default_signals);
+    sigaddset(&default_signals, SIGPIPE); // as a shell would start it
+    posix_spawnattr_setsigdefault(&attributes, &default_signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    EXPECT_EQ(posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ), 0)
+        << program;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int wait_for(Child child)
+{
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+#endif
+
 Result run(Sink sink, std::vector<std::string> args = {}, const std::string& input = "")
 {
     FILE* err = scratch_file();
@@ -245,53 +279,30 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
     int out_read = -1, out_write = -1;
     if (sink == Sink::pipe || sink == Sink::widowed_pipe) {
         int fds[2];
-        EXPECT_EQ(pipe(fds), 0);
+        EXPECT_EQ(make_pipe(fds), 0);
         out_read = fds[0];
         out_write = fds[1];
         if (sink == Sink::widowed_pipe) {
             close(out_read);
             out_read = -1;
         }
-    } else if (sink == Sink::terminal) {
-        termios raw{};
-        cfmakeraw(&raw); // no "\n" to "\r\n": the bytes arrive as written
-        EXPECT_EQ(openpty(&out_read, &out_write, nullptr, &raw, nullptr), 0);
     } else if (sink == Sink::file) {
         out_write = fileno(file);
-    } else if (sink == Sink::full_device) {
-        out_write = open("/dev/full", O_WRONLY);
+    } else if (sink == Sink::terminal || sink == Sink::full_device) {
+        open_device(sink, out_read, out_write);
     }
 
     args.insert(args.begin(), std::begin(lj_table_command), std::end(lj_table_command));
+    std::vector<std::string> words;
     std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
+    for (const auto& a : args)
+        words.push_back(quoted(a));
+    for (auto& w : words)
+        argv.push_back(w.data());
     argv.push_back(nullptr);
 
-    // posix_spawn rather than fork: a forked child of a dynamically linked
-    // program hangs under qemu-i386.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fileno(in), 0);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
-    if (sink == Sink::closed)
-        posix_spawn_file_actions_addclose(&actions, 1);
-    else
-        posix_spawn_file_actions_adddup2(&actions, out_write, 1);
-    if (out_read >= 0)
-        posix_spawn_file_actions_addclose(&actions, out_read);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t default_signals;
-    sigemptyset(&default_signals);
-    sigaddset(&default_signals, SIGPIPE); // as a shell would start it
-    posix_spawnattr_setsigdefault(&attributes, &default_signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    pid_t pid;
-    EXPECT_EQ(posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ), 0)
-        << argv[0];
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    const Child child =
+        spawn(args[0], argv, fileno(in), out_write, fileno(err), sink == Sink::closed, out_read);
     if (sink != Sink::file && out_write >= 0)
         close(out_write);
 
@@ -300,7 +311,7 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
         result.out = read_all(out_read);
         close(out_read);
     }
-    waitpid(pid, &result.status, 0);
+    result.status = child != -1 ? wait_for(child) : -1;
     if (sink == Sink::file) {
         std::rewind(file);
         result.out = read_all(fileno(file));
@@ -312,8 +323,6 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
     std::fclose(in);
     return result;
 }
-
-#endif
 
 // The table this processor must print: the golden table's 400 finite
 // rows, after its own r = 0 row.
