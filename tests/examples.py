@@ -135,10 +135,16 @@ def works(tool, path):
     if not (os.path.isfile(path) and os.access(path, os.X_OK)):
         return False
     if tool.imports:
-        # Whether the module is there, found without importing it: pandas
-        # alone takes a second to import, and configure asks several times.
-        found = "import importlib.util, sys; sys.exit(importlib.util.find_spec(sys.argv[1]) is None)"
-        return subprocess.run([path, "-c", found, tool.imports], capture_output=True).returncode == 0
+        # Whether the module is there and imports: a folder of its name
+        # ahead on the path (a leftover of an uninstall, say) is found as a
+        # namespace package, which is no numpy or pandas.
+        imports = ("import importlib, sys; module = importlib.import_module(sys.argv[1]); "
+                   "sys.exit(getattr(module, '__file__', None) is None)")
+        try:
+            return subprocess.run([path, "-c", imports, tool.imports], capture_output=True,
+                                  timeout=120).returncode == 0
+        except subprocess.TimeoutExpired:
+            return False
     return True
 
 

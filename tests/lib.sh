@@ -6,6 +6,13 @@
 # which each test is registered with as SKIP_RETURN_CODE), usage checks
 # the arguments against the script's usage line, and scratch_dir gives it
 # a directory of its own.
+# To look into a failing test, ask for either or both:
+#   LJ_TABLE_TEST_KEEP=1 ctest -R '^NAME$' -V    keeps its scratch directory, and says where
+#   LJ_TABLE_TEST_TRACE=1 ctest -R '^NAME$' -V   traces every command (set -x)
+
+if [ -n "${LJ_TABLE_TEST_TRACE:-}" ]; then
+  set -x
+fi
 
 fail() { # MESSAGE...
   echo "FAIL: $*" >&2
@@ -47,10 +54,15 @@ usage() { # LINE ARGUMENT...
 
 # $scratch: a new directory below the current one, which CTest makes the
 # test's build directory, rather than in TMPDIR, which may not exist or
-# may not let programs run; removed when the script ends, or is stopped.
+# may not let programs run; removed when the script ends, or is stopped,
+# unless LJ_TABLE_TEST_KEEP is set.
 scratch_dir() {
   name=${0##*/}
   scratch=$(mktemp -d "$PWD/${name%.sh}.XXXXXX")
-  trap 'rm -rf "$scratch"' EXIT
+  if [ -n "${LJ_TABLE_TEST_KEEP:-}" ]; then
+    echo "the scratch directory, kept: $scratch"
+  else
+    trap 'rm -rf "$scratch"' EXIT
+  fi
   trap 'exit 1' HUP INT TERM
 }
