@@ -14,15 +14,17 @@ python3=$1
 examples=$2
 scratch_dir
 
-mkdir "$scratch/path" "$scratch/path/numpy" "$scratch/path/pandas"
-cat > "$scratch/python3" <<SCRIPT
-#!/bin/sh
-PYTHONPATH='$scratch/path' exec '$python3' -S "\$@"
-SCRIPT
+# The folders are in the directory the python3 runs in, which "python3 -c"
+# puts first on its path (not PYTHONPATH, which a ":" in the build
+# directory's path would split).
+mkdir "$scratch/cwd" "$scratch/cwd/numpy" "$scratch/cwd/pandas"
+export TOOL_DETECTION_PYTHON3="$python3"
+# shellcheck disable=SC2016 # expanded by the stand-in, when it runs
+printf '#!/bin/sh\nexec "$TOOL_DETECTION_PYTHON3" -S "$@"\n' > "$scratch/python3"
 chmod +x "$scratch/python3"
-"$scratch/python3" -c 'import numpy, pandas' ||
+(cd "$scratch/cwd" && "$scratch/python3" -c 'import numpy, pandas') ||
   fail "the stand-in python3 cannot import the empty folders; the test shows nothing"
-tools=$(cd "$scratch/path" && "$python3" "$examples" --tools --python "$scratch/python3")
+tools=$(cd "$scratch/cwd" && "$python3" "$examples" --tools --python "$scratch/python3")
 for reader in numpy pandas; do
   line=$(printf '%s\n' "$tools" | grep "^$reader	") || fail "examples.py --tools tells nothing of $reader"
   case $line in
