@@ -70,7 +70,7 @@ def architectures(source, manual, contributing):
               "the manual page's nan architectures and i386 are %s, the cross presets' %s"
               % (sorted(nan + ["i386"]), sorted(cross)))
 
-    found = re.search(r"on the (\w+) Debian architectures it is proven on: (.*?)\. ", contributing, re.S)
+    found = re.search(r"on the (\w+)\s+Debian\s+architectures\s+it\s+is\s+proven\s+on:\s+(.*?)\.\s", contributing, re.S)
     check(found, "CONTRIBUTING.md says nowhere which architectures the program is proven on")
     if found:
         listed = words_list(found.group(2))
@@ -79,7 +79,7 @@ def architectures(source, manual, contributing):
         check(found.group(1) == NUMBERS[len(proven)],
               "CONTRIBUTING.md counts %s architectures, not %s" % (found.group(1), NUMBERS[len(proven)]))
 
-    without = sorted(set(re.findall(r"\bno (\w+) archive\b", contributing)))
+    without = sorted(set(re.findall(r"\bno\s+(\w+)\s+archive\b", contributing)))
     dynamic = sorted(set(cross) - set(static))
     check(without == dynamic, "CONTRIBUTING.md says %s have no archive; the presets linked dynamically are %s"
           % (without, dynamic))
