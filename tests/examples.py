@@ -135,14 +135,16 @@ def works(tool, path):
     if not (os.path.isfile(path) and os.access(path, os.X_OK)):
         return False
     if tool.imports:
-        # Whether the module is there and imports: a folder of its name
-        # ahead on the path (a leftover of an uninstall, say) is found as a
-        # namespace package, which is no numpy or pandas.
-        imports = ("import importlib, sys; module = importlib.import_module(sys.argv[1]); "
-                   "sys.exit(getattr(module, '__file__', None) is None)")
+        # Whether the module is there, found without importing it: pandas
+        # alone takes a second to import, and configure asks several times.
+        # A folder of its name ahead on the path (a leftover of an
+        # uninstall, say) is found too, as a namespace package, which has
+        # no file of its own (origin None) and is no numpy or pandas.
+        found = ("import importlib.util, sys; spec = importlib.util.find_spec(sys.argv[1]); "
+                 "sys.exit(spec is None or spec.origin is None)")
         try:
-            return subprocess.run([path, "-c", imports, tool.imports], capture_output=True,
-                                  timeout=120).returncode == 0
+            return subprocess.run([path, "-c", found, tool.imports], capture_output=True,
+                                  timeout=60).returncode == 0
         except subprocess.TimeoutExpired:
             return False
     return True
