@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A job started by hand, rather than by .ci/run, works in a scratch folder
 # of its own, which it keeps for whoever started it to read.
-if [ -z "$work" ] && [[ $0 == *.ci/jobs/* ]]; then
+if [ -z "$work" ] && [[ $(realpath "$0") == */.ci/jobs/* ]]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/lj_table-ci-${0##*/}.XXXXXX")
   echo "== working in $work, which is kept" >&2
 fi
@@ -63,6 +63,21 @@ ctest_records() {
   records_args="${records[*]}"
 }
 
+# ctest in BUILD_DIR, under COMMAND when one is given (faketime, say),
+# with every test listed and its results recorded; its output in LOG,
+# whose end is shown, with the first failure, when a test fails.
+run_suite() { # BUILD_DIR LOG [COMMAND...]
+  local build=$1 log=$2
+  shift 2
+  ctest_records
+  if ! (cd "$build" && "$@" ctest --output-on-failure --no-tests=error ${ctest_config:+-C "$ctest_config"} \
+          "${records[@]}") > "$log" 2>&1; then
+    tail -n 30 "$log"
+    .ci/ctest-results --why "$build" || true
+    fail "the suite fails in $build (log: $log)"
+  fi
+}
+
 # The ctest run recorded in BUILD_DIR passed every test but those that
 # configure listed as skipped (labelled skipped-at-configure: a cross
 # build's sanitizer run, a compiler's option that another compiler lacks,
@@ -88,7 +103,7 @@ suite_passed() { # [--only-these] BUILD_DIR [PATTERN...]
   skipped=$(sed -n 's/^skipped\t//p' <<< "$results")
   ((total > 0)) || fail "the ctest run in $build ran no test"
   if grep -q '^failed' <<< "$results"; then
-    .ci/ctest-results --why "$build"
+    .ci/ctest-results --why "$build" >&2
     fail "tests failed in $build: $(sed -n 's/^failed\t//p' <<< "$results" | tr '\n' ' ')"
   fi
   if $any_listed; then
@@ -109,7 +124,7 @@ suite_passed() { # [--only-these] BUILD_DIR [PATTERN...]
       fi
     done
     if ! $allowed; then
-      .ci/ctest-results --output "$test" "$build" | tail -n 5
+      .ci/ctest-results --output "$test" "$build" | tail -n 5 >&2
       if $any_listed; then
         fail "$test skipped itself when it ran"
       else
