@@ -19,7 +19,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A job started by hand, rather than by .ci/run, works in a scratch folder
 # of its own, which it keeps for whoever started it to read.
-if [ -z "$work" ] && [[ $(realpath "$0") == */.ci/jobs/* ]]; then
+# (A job is known by its name: it has left the folder that a relative $0
+# is relative to, for the top of the tree, before it sources this file.)
+if [ -z "$work" ] && [ -f ".ci/jobs/${0##*/}" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/lj_table-ci-${0##*/}.XXXXXX")
   echo "== working in $work, which is kept" >&2
 fi
