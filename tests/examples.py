@@ -11,7 +11,10 @@ when given) and the reader's tools first on PATH, and must print exactly
 the lines shown (trailing blanks and blank lines at either end aside,
 which no document can show) and nothing on standard error. Every example
 runs in the environment it is given and again with LC_ALL=de_DE.UTF-8, a
-locale whose decimal sign is a comma.
+locale whose decimal sign is a comma; --locale runs it in one of the two
+alone, so that the build can make each its own test. --locales tells
+whether the decimal-comma locale is here, as the build reads it at
+configure.
 
 The examples are taken one kind of reader at a time: awk, gnuplot, numpy,
 pandas, datamash, or shell for the rest. TOOLS below says which programs
@@ -20,15 +23,23 @@ the one place that says so, and --tools tells it for this machine, as the
 build reads it at configure. A run takes the tools --tools printed (TOOL,
 in its order) or else finds them itself. When one is missing, the run is
 skipped with exit status 77 and the reason; with --require it fails
-instead, and so it does when the decimal-comma locale is missing.
+instead. A missing decimal-comma locale is taken alike: a run with
+--locale decimal-comma is skipped, and a run in both locales runs in the
+environment given alone, saying so; with --require, either fails.
 
 Usage: examples.py --tools [--python PYTHON]
          (for each reader, a line of tab-separated fields: the reader,
          "found" and the path of each tool, or "missing", what is missing
          and the Debian packages that bring it)
+       examples.py --locales
+         (a line of tab-separated fields: "decimal-comma", then "found" and
+         the locale, or "missing", what is missing and the Debian package
+         that brings it)
        examples.py --reader READER --program LJ_TABLE [--emulator=WORD...]
-                   [--tool=PATH...] [--python PYTHON] [--require] --work DIR DOCUMENT...
-         (EMULATOR: the command, a word an option, that runs LJ_TABLE)
+                   [--tool=PATH...] [--python PYTHON] [--locale given|decimal-comma]
+                   [--require] --work DIR DOCUMENT...
+         (EMULATOR: the command, a word an option, that runs LJ_TABLE;
+         without --locale, the examples run in both locales)
        examples.py --manual-in-readme README MANUAL_PAGE
          (every example of the manual page stands in the README, word for word)
 """
@@ -47,6 +58,7 @@ import tempfile
 
 ROFF_ESCAPES = {r"\-": "-", r"\(aq": "'", r"\(dq": '"', r"\e": "\\", r"\&": ""}
 DECIMAL_COMMA_LOCALE = "de_DE.UTF-8"
+DECIMAL_COMMA_PACKAGE = "locales-all"
 SKIPPED = 77
 
 # A program an example calls: by the name it calls it (COMMAND), the
@@ -219,6 +231,36 @@ def locale_installed(name):
     return any(l.lower().replace("utf-8", "utf8") == wanted for l in found)
 
 
+def print_locales():
+    if locale_installed(DECIMAL_COMMA_LOCALE):
+        print("\t".join(["decimal-comma", "found", DECIMAL_COMMA_LOCALE]))
+    else:
+        print("\t".join(["decimal-comma", "missing", "the locale " + DECIMAL_COMMA_LOCALE,
+                         DECIMAL_COMMA_PACKAGE]))
+
+
+def environments(args):
+    """(the words for the report, the variables) of each environment the
+    examples run in."""
+    given = ("", {})
+    if args.locale == "given":
+        return [given]
+    what = "the %s examples%s" % (args.reader, " under " + DECIMAL_COMMA_LOCALE
+                                  if args.locale == "decimal-comma" else "")
+    if not locale_installed(DECIMAL_COMMA_LOCALE):
+        missing = "needs the locale %s, from Debian's %s" % (DECIMAL_COMMA_LOCALE, DECIMAL_COMMA_PACKAGE)
+        if args.require:
+            sys.exit("%s cannot run: %s" % (what, missing))
+        if args.locale == "decimal-comma":
+            print("skipped: %s: %s" % (what, missing))
+            sys.exit(SKIPPED)
+        print("note: %s is not installed (Debian package %s), so the examples run in the "
+              "environment given alone" % (DECIMAL_COMMA_LOCALE, DECIMAL_COMMA_PACKAGE))
+        return [given]
+    comma = (" under " + DECIMAL_COMMA_LOCALE, {"LC_ALL": DECIMAL_COMMA_LOCALE})
+    return [comma] if args.locale == "decimal-comma" else [given, comma]
+
+
 def run_examples(args):
     given, absent = given_tools(args.reader, args.tool, args.python)
     if absent and args.require:
@@ -227,14 +269,7 @@ def run_examples(args):
         print("skipped: the %s examples: %s" % (args.reader, absent))
         sys.exit(SKIPPED)
 
-    environments = [("", {})]
-    if locale_installed(DECIMAL_COMMA_LOCALE):
-        environments.append((" under " + DECIMAL_COMMA_LOCALE, {"LC_ALL": DECIMAL_COMMA_LOCALE}))
-    elif args.require:
-        sys.exit("the locale %s is missing (Debian package locales-all)" % DECIMAL_COMMA_LOCALE)
-    else:
-        print("note: %s is not installed (Debian package locales-all), so the examples run "
-              "in one locale only" % DECIMAL_COMMA_LOCALE)
+    where = environments(args)
     ways = variants(given)
 
     # The documents show the r = 0 row as x86-64 prints it; elsewhere the
@@ -253,7 +288,7 @@ def run_examples(args):
             want = trim([l.rstrip() for l in lines])
             want = [row0 if l == "\t0\t-nan" else l for l in want]
             for way in ways:
-                for locale_name, locale_env in environments:
+                for locale_name, locale_env in where:
                     # The programs the example calls, by a PATH entry
                     # relative to its directory, so that a build directory
                     # whose path holds ":" does not split it.
@@ -293,7 +328,10 @@ def run_examples(args):
     shutil.rmtree(work)
     if count == 0:
         sys.exit("no %s examples in %s" % (args.reader, " ".join(args.documents)))
-    print("%d %s examples in %d runs, %d failed" % (count, args.reader, runs, failures))
+    print("%d %s examples in %d runs, %s, %d failed"
+          % (count, args.reader, runs,
+             " and ".join(("under " + DECIMAL_COMMA_LOCALE) if name else "in the environment given"
+                          for name, _ in where), failures))
     sys.exit(1 if failures else 0)
 
 
@@ -320,6 +358,11 @@ def main():
     parser.add_argument("--tool", action="append",
                         help="the path of one of the reader's tools, as --tools printed them")
     parser.add_argument("--python", help="the python3 the examples call (default: from PATH)")
+    parser.add_argument("--locales", action="store_true",
+                        help="tell whether the decimal-comma locale is here")
+    parser.add_argument("--locale", choices=["given", "decimal-comma"],
+                        help="run the examples in the environment given, or under %s, alone "
+                             "(default: in both)" % DECIMAL_COMMA_LOCALE)
     parser.add_argument("--require", action="store_true",
                         help="fail, rather than skip, when the reader or the locale is missing")
     parser.add_argument("--work")
@@ -328,12 +371,14 @@ def main():
     args = parser.parse_args()
     if args.tools:
         print_tools(args.python)
+    elif args.locales:
+        print_locales()
     elif args.manual_in_readme and len(args.documents) == 2:
         manual_in_readme(*args.documents)
     elif args.reader and args.program and args.work and args.documents:
         run_examples(args)
     else:
-        parser.error("give --tools, --reader with --program, --work and the documents, "
+        parser.error("give --tools, --locales, --reader with --program, --work and the documents, "
                      "or --manual-in-readme with README and MANUAL_PAGE")
 
 
