@@ -31,6 +31,18 @@ needs_shared() {
   [ -n "$shared" ] || fail "$0 needs what .ci/run makes for the jobs: run it as .ci/run JOB"
 }
 
+# wine's server and its system processes, started here with nowhere to
+# write and kept until the job ends. Started by a test's first program
+# instead, they would start with that test's standard streams, and each
+# program would wait a second for them; the job's prefix is its own
+# (.ci/run), and so is the server.
+start_wine() {
+  wineserver -p
+  trap 'wineserver -k 2> /dev/null || true' EXIT
+  WINEDEBUG=-all WINEDLLOVERRIDES=winewayland.drv,winex11.drv=d timeout 5m wine cmd /c exit \
+    < /dev/null > /dev/null 2>&1 || fail "wine does not start"
+}
+
 # The value of NAME in BUILD_DIR's CMake cache, which the build writes
 # for the scripts that check it.
 cache_entry() { # BUILD_DIR NAME
