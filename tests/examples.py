@@ -152,8 +152,8 @@ def works(tool, path):
         # A folder of its name ahead on the path (a leftover of an
         # uninstall, say) is found too, as a namespace package, which has
         # no file of its own (origin None) and is no numpy or pandas.
-        found = ("import importlib.util, sys; spec = importlib.util.find_spec(sys.argv[1]); "
-                 "sys.exit(spec is None or spec.origin is None)")
+        found = ("import importlib.util, sys; where = importlib.util.find_spec(sys.argv[1]); "
+                 "sys.exit(where is None or where.origin is None)")
         try:
             return subprocess.run([path, "-c", found, tool.imports], capture_output=True,
                                   timeout=60).returncode == 0
