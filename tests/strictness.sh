@@ -22,20 +22,18 @@ configure() { # BUILD_DIR ARGUMENTS...
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON > "$build.log" 2>&1
 }
 
-# The two configures are independent, and run side by side.
-configure "$scratch/plain" "$@" &
-plain=$!
-configure "$scratch/strict" "$@" -DLJ_TABLE_REQUIRE_TEST_TOOLS=ON &
-strict=$!
-strict_status=0
-wait "$strict" || strict_status=$?
-wait "$plain" || { cat "$scratch/plain.log"; fail "CI=true stops a plain configure"; }
-grep -q "Tests off (needs GoogleTest, " "$scratch/plain.log" || fail "configure does not say the tests are off"
+configure "$scratch/build" "$@" || { cat "$scratch/build.log"; fail "CI=true stops a plain configure"; }
+grep -q "Tests off (needs GoogleTest, " "$scratch/build.log" || fail "configure does not say the tests are off"
 # -Werror itself; -Werror=format-security and kin come with Debian's own flags.
-[ -s "$scratch/plain/compile_commands.json" ] || fail "configure wrote no compile commands"
-if grep -Eq -- '-Werror([^=]|$)' "$scratch/plain/compile_commands.json"; then
+[ -s "$scratch/build/compile_commands.json" ] || fail "configure wrote no compile commands"
+if grep -Eq -- '-Werror([^=]|$)' "$scratch/build/compile_commands.json"; then
   fail "CI=true makes warnings errors"
 fi
-[ "$strict_status" -ne 0 ] || fail "a missing tool passes LJ_TABLE_REQUIRE_TEST_TOOLS"
-grep -q "install libgtest-dev" "$scratch/strict.log" || { cat "$scratch/strict.log"; fail "no package named"; }
+# Asked for in the same build directory, whose second configure is
+# cheaper: it keeps what the first found, the compiler among it.
+mv "$scratch/build.log" "$scratch/plain.log"
+if configure "$scratch/build" "$@" -DLJ_TABLE_REQUIRE_TEST_TOOLS=ON; then
+  fail "a missing tool passes LJ_TABLE_REQUIRE_TEST_TOOLS"
+fi
+grep -q "install libgtest-dev" "$scratch/build.log" || { cat "$scratch/build.log"; fail "no package named"; }
 echo "CI=true changes nothing; LJ_TABLE_REQUIRE_TEST_TOOLS stops at a missing tool"
