@@ -51,14 +51,16 @@ cache_entry() { # BUILD_DIR NAME
   echo "${line#*=}"
 }
 
-# COMMAND... with its output in LOG, whose last lines are shown if it fails.
+# COMMAND... with its output in LOG, whose last lines are shown if it
+# fails; else how long it took.
 logged() { # LOG COMMAND...
-  local log=$1
+  local log=$1 start=$SECONDS
   shift
   if ! "$@" > "$log" 2>&1; then
     tail -n 60 "$log"
     fail "$* (log: $log)"
   fi
+  echo "($((SECONDS - start)) s: ${*:0:100})"
 }
 
 # ctest_records sets the options with which ctest records each test's
