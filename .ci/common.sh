@@ -54,13 +54,14 @@ cache_entry() { # BUILD_DIR NAME
 # COMMAND... with its output in LOG, whose last lines are shown if it
 # fails; else how long it took.
 logged() { # LOG COMMAND...
-  local log=$1 start=$SECONDS
+  local log=$1 start=$SECONDS command
   shift
   if ! "$@" > "$log" 2>&1; then
     tail -n 60 "$log"
     fail "$* (log: $log)"
   fi
-  echo "($((SECONDS - start)) s: ${*:0:100})"
+  command="$*"
+  echo "($((SECONDS - start)) s: ${command:0:100})"
 }
 
 # ctest_records sets the options with which ctest records each test's
