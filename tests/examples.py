@@ -315,11 +315,11 @@ def run_examples(args):
                     got = trim([l.rstrip() for l in out.split("\n")])
                     if got != want or result.stderr or result.returncode != 0:
                         failures += 1
-                        where = os.path.basename(document)
+                        label = os.path.basename(document)
                         if len(ways) > 1:
-                            where += ", with " + " and ".join(os.path.basename(p) for _, p in way)
+                            label += ", with " + " and ".join(os.path.basename(p) for _, p in way)
                         print("%s%s: $ %s\n  exit status %d"
-                              % (where, locale_name, command, result.returncode))
+                              % (label, locale_name, command, result.returncode))
                         if result.stderr:
                             print("  standard error:\n    " + result.stderr.replace("\n", "\n    "))
                         if got != want:

@@ -20,6 +20,7 @@
 #else
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -35,13 +36,15 @@ namespace {
 const char* const lj_table_command[] = {LJ_TABLE_COMMAND};
 
 // Where the child's standard output goes. A widowed pipe is one whose
-// reader has gone before the program writes.
-enum class Sink { pipe, file, terminal, full_device, closed, widowed_pipe };
+// reader has gone before the program writes. A file that is too large is
+// one the child may write only the first few thousand bytes of (see
+// limit_file_size), so that only the write after the loop fails.
+enum class Sink { pipe, file, terminal, full_device, closed, widowed_pipe, file_too_large };
 
 void PrintTo(Sink sink, std::ostream* os)
 {
-    static const char* const names[] = {"Pipe",       "File",   "Terminal",
-                                        "FullDevice", "Closed", "WidowedPipe"};
+    static const char* const names[] = {"Pipe",   "File",        "Terminal",    "FullDevice",
+                                        "Closed", "WidowedPipe", "FileTooLarge"};
     *os << names[static_cast<int>(sink)];
 }
 
@@ -84,6 +87,8 @@ std::string unavailable(Sink sink)
     if (sink == Sink::terminal)
         return "a Windows console is not a byte stream: it takes characters, which wine's "
                "rewrites with escape codes";
+    if (sink == Sink::file_too_large)
+        return "Windows has no limit on the size of a file a process writes";
     if (sink == Sink::full_device) {
         // There is no such device on Windows; under wine, on the drive that
         // maps the Unix file system, there is Linux's.
@@ -106,6 +111,8 @@ int make_pipe(int fds[2])
 {
     return _pipe(fds, 65536, _O_BINARY | _O_NOINHERIT);
 }
+
+void limit_file_size(bool /* never: unavailable on Windows */) {}
 
 void open_device(Sink sink, int& /* out_read: no terminal */, int& out_write)
 {
@@ -217,6 +224,26 @@ int make_pipe(int fds[2])
     return pipe(fds);
 }
 
+// While on, children are started with files limited to 6000 bytes: more
+// than the C library's first buffer of the table (4096 bytes), and less
+// than the table. SIGXFSZ is ignored, so that a write past the limit
+// fails with EFBIG rather than ending the program.
+void limit_file_size(bool on)
+{
+    static rlimit saved;
+    static void (*saved_action)(int);
+    if (on) {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = 6000;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0) << std::strerror(errno);
+        saved_action = std::signal(SIGXFSZ, SIG_IGN);
+    } else {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, saved_action);
+    }
+}
+
 void open_device(Sink sink, int& out_read, int& out_write)
 {
     if (sink == Sink::terminal) {
@@ -286,7 +313,7 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
             close(out_read);
             out_read = -1;
         }
-    } else if (sink == Sink::file) {
+    } else if (sink == Sink::file || sink == Sink::file_too_large) {
         out_write = fileno(file);
     } else if (sink == Sink::terminal || sink == Sink::full_device) {
         open_device(sink, out_read, out_write);
@@ -301,9 +328,14 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
         argv.push_back(w.data());
     argv.push_back(nullptr);
 
+    const bool limited = sink == Sink::file_too_large;
+    if (limited)
+        limit_file_size(true);
     const Child child =
         spawn(args[0], argv, fileno(in), out_write, fileno(err), sink == Sink::closed, out_read);
-    if (sink != Sink::file && out_write >= 0)
+    if (limited)
+        limit_file_size(false);
+    if (out_write >= 0 && out_write != fileno(file))
         close(out_write);
 
     Result result;
@@ -367,9 +399,11 @@ TEST(Inputs, AreIgnored)
     EXPECT_TRUE(exited_with(r, 0));
 }
 
-// A standard output that takes no byte, and what the program must say.
+// A standard output that takes not all of the table, how it fails, and
+// what the program must say.
 struct Unwritable {
     Sink sink;
+    const char* fails;
     const char* message;
 };
 
@@ -386,14 +420,20 @@ TEST_P(WriteErrorTo, IsReportedOnceWithExitStatusOne)
     if (const std::string why = unavailable(u.sink); !why.empty())
         GTEST_SKIP() << why;
     const Result r = run(u.sink);
-    EXPECT_EQ(r.err, u.message);
-    EXPECT_TRUE(exited_with(r, 1)) << "status " << r.status;
+    EXPECT_EQ(r.err, u.message) << "when " << u.fails;
+    EXPECT_TRUE(exited_with(r, 1)) << "status " << r.status << " when " << u.fails;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Output, WriteErrorTo,
-    testing::Values(Unwritable{Sink::full_device, "lj_table: write error: No space left on device\n"},
-                    Unwritable{Sink::closed, "lj_table: write error: Bad file descriptor\n"}),
+    testing::Values(Unwritable{Sink::full_device, "every write fails",
+                               "lj_table: write error: No space left on device\n"},
+                    Unwritable{Sink::closed,
+                               "standard output is closed, and the table waits in the buffer",
+                               "lj_table: write error: Bad file descriptor\n"},
+                    Unwritable{Sink::file_too_large,
+                               "only the last write fails, the flush that follows the loop",
+                               "lj_table: write error: File too large\n"}),
     testing::PrintToStringParamName());
 
 TEST(WriteError, AReaderThatHasGoneEndsTheProgramQuietly)
