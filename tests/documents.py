@@ -6,22 +6,35 @@ facts that have a home elsewhere and are repeated in words:
 - every path of the repository that README.md, CONTRIBUTING.md or the
   manual page names is there (those under debian/ only where debian/ is:
   the source tarball leaves it out);
+- the table's facts, whose home is src/lj_table.cpp: sigma, 4 epsilon
+  (and so epsilon), the step and the number of rows, wherever README.md,
+  CONTRIBUTING.md, the manual page, debian/control's description and
+  docs/potential.gp state them, and in the awk program of bench/, which
+  must compute with the same constants (its bytes are checked apart);
 - the architectures, whose home is CMakePresets.json (as
   tools/architectures reads it): the manual page's list of those that
   print nan, with i386 and this machine's amd64 beside it, and
   CONTRIBUTING.md's count and list of those the program is proven on;
-- the architectures without a release archive, those whose preset links
-  dynamically: CONTRIBUTING.md names each, and no other;
-- the CI jobs, whose home is .ci/run: CONTRIBUTING.md's table of jobs
-  names each job or its family, and nothing else.
+- the release's archives, one for amd64 and each architecture whose
+  preset links statically: CONTRIBUTING.md names each of the others as
+  having no archive, and README.md's table of machines names no
+  architecture without one;
+- CI's jobs, whose home is .ci/CMakeLists.txt (configured here into a
+  scratch folder and listed by CTest): CONTRIBUTING.md's table of jobs
+  names each job or its family, and nothing else, and its counts of
+  cross suites, of those under wine and of Debian roots are theirs.
 
-Usage: documents.py SOURCE_DIR MANUAL_PAGE
+Usage: documents.py SOURCE_DIR MANUAL_PAGE CMAKE CTEST
 """
 
+import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
+from fractions import Fraction
 
 NUMBERS = ("zero one two three four five six seven eight nine ten eleven twelve thirteen "
            "fourteen fifteen sixteen seventeen eighteen nineteen twenty").split()
@@ -29,6 +42,7 @@ NUMBERS = ("zero one two three four five six seven eight nine ten eleven twelve 
 FOLDERS = ("src", "tests", "docs", "bench", "debian", "cmake", "tools", ".ci")
 PATH = re.compile(r"(?<![\w./~$-])((?:%s)/[\w.+/-]*[\w+]|CMakeLists\.txt|CMakePresets\.json|NEWS|LICENSE"
                   r"|README\.md|CONTRIBUTING\.md)(?![\w/-])" % "|".join(re.escape(f) for f in FOLDERS))
+NUMBER = r"(\d+(?:\.\d+)?)"
 
 failures = []
 
@@ -36,6 +50,11 @@ failures = []
 def check(ok, message):
     if not ok:
         failures.append(message)
+
+
+def count_of(word):
+    """The number a count is written as, in words or in digits."""
+    return int(word) if word.isdigit() else NUMBERS.index(word.lower())
 
 
 def words_list(text):
@@ -55,7 +74,71 @@ def paths(source, documents):
             check(os.path.exists(os.path.join(source, path)), "%s names %s, which is not there" % (name, path))
 
 
-def architectures(source, manual, contributing):
+def program_facts(source):
+    """sigma, 4 epsilon, the step and the last row's index, as the program has them."""
+    text = open(os.path.join(source, "src", "lj_table.cpp")).read()
+    found = {}
+    for name, pattern in [("sigma", r"= %s / r; // sigma" % NUMBER),
+                          ("four_epsilon", r"\* %s; // 4 epsilon" % NUMBER),
+                          ("step", r"r = %s \+ r;" % NUMBER),
+                          ("last", r"i <= (\d+);")]:
+        match = re.search(pattern, text)
+        check(match, "src/lj_table.cpp has no %s where this test looks for it: %s" % (name, pattern))
+        found[name] = match.group(1) if match else "0"
+    return found
+
+
+def decimal(value):
+    if isinstance(value, tuple):
+        return ", ".join(decimal(v) for v in value)
+    return ("%.12f" % value).rstrip("0").rstrip(".")
+
+
+def table_facts(name, text, facts, required=False):
+    """Every statement of sigma, 4 epsilon, epsilon, the grid and the number
+    of rows in TEXT is the program's; with REQUIRED, each is there."""
+    sigma, four_epsilon, step = (Fraction(facts[k]) for k in ("sigma", "four_epsilon", "step"))
+    rows = int(facts["last"]) + 1
+    end = step * int(facts["last"])
+    text = re.sub(r"\s+", " ", text.replace("\\-", "-").replace("\\(mu", "×"))
+    statements = {
+        "sigma": (r"(?:σ|\bsigma) (?:=|is) %s" % NUMBER, [sigma]),
+        "4 epsilon": (r"(?:4ε|\b4 epsilon) (?:=|is) %s" % NUMBER, [four_epsilon]),
+        "epsilon": (r"(?<![4\w])(?<!4 )(?:ε|epsilon) (?:=|is) [−-]?%s(?![\d.]| /)" % NUMBER, [four_epsilon / 4]),
+        "4 epsilon, over 4": (r"\bepsilon = %s / 4" % NUMBER, [four_epsilon]),
+        "the grid": (r"r = 0, %s, (?:…|\.\.\.), %s" % (NUMBER, NUMBER), [(step, end)]),
+        "the step": (r"(?:i × %s|r is %s plus)" % (NUMBER, NUMBER), [step]),
+        "the rows": (r"\b(\d+) (?:tab-separated )?rows\b", [rows, rows - 1]),
+    }
+    for fact, (pattern, allowed) in statements.items():
+        seen = []
+        for match in re.finditer(pattern, text):
+            values = [Fraction(g) for g in match.groups() if g is not None]
+            value = values[0] if len(values) == 1 else tuple(values)
+            seen.append(value)
+            check(value in allowed, "%s says %s: %r, where the program gives %s"
+                  % (name, fact, match.group(0), " or ".join(decimal(a) for a in allowed)))
+        if required and fact in ("sigma", "4 epsilon", "the grid", "the rows"):
+            check(seen, "%s does not say %s" % (name, fact))
+
+
+def awk_program(source, facts):
+    text = open(os.path.join(source, "bench", "lj_table.awk")).read()
+    program = "\n".join(line for line in text.splitlines() if not line.startswith("#"))
+    for fact, piece in [("sigma", "%s / r" % facts["sigma"]), ("4 epsilon", "* %s" % facts["four_epsilon"]),
+                        ("the step", "r = %s + r" % facts["step"]), ("the rows", "i <= %s;" % facts["last"])]:
+        check(piece in program, "bench/lj_table.awk does not compute with the program's %s: no %r"
+              % (fact, piece))
+
+
+def description(source):
+    """debian/control's Description, its lines joined."""
+    text = open(os.path.join(source, "debian", "control")).read()
+    found = re.search(r"^Description: (.*\n(?: .*\n)*)", text, re.M)
+    return found.group(1) if found else ""
+
+
+def architectures(source, manual, contributing, readme):
     tool = os.path.join(source, "tools", "architectures")
     cross = subprocess.run([sys.executable, tool], check=True, capture_output=True, text=True).stdout.split()
     static = subprocess.run([sys.executable, tool, "--static"], check=True, capture_output=True,
@@ -76,51 +159,85 @@ def architectures(source, manual, contributing):
         listed = words_list(found.group(2))
         check(sorted(listed) == sorted(proven),
               "CONTRIBUTING.md's proven architectures are %s, not %s" % (sorted(listed), sorted(proven)))
-        check(found.group(1) == NUMBERS[len(proven)],
-              "CONTRIBUTING.md counts %s architectures, not %s" % (found.group(1), NUMBERS[len(proven)]))
+        check(count_of(found.group(1)) == len(proven),
+              "CONTRIBUTING.md counts %s architectures, not %d" % (found.group(1), len(proven)))
 
     without = sorted(set(re.findall(r"\bno\s+(\w+)\s+archive\b", contributing)))
     dynamic = sorted(set(cross) - set(static))
     check(without == dynamic, "CONTRIBUTING.md says %s have no archive; the presets linked dynamically are %s"
           % (without, dynamic))
 
+    archives = set(["amd64"] + static)
+    section = re.search(r"Find\s+your\s+ARCH\s+by\s+`uname -m`:\n\n((?:\|.*\n)+)", readme)
+    check(section, "README.md has no table of machines after 'Find your ARCH by `uname -m`:'")
+    named = re.findall(r"`([^`]+)`", "\n".join(line.split("|")[2] for line in section.group(1).splitlines()
+                                              if line.count("|") > 2)) if section else []
+    check(named, "README.md's table of machines names no architecture")
+    for arch in named:
+        check(arch in archives, "README.md's table of machines names %s, which has no archive" % arch)
 
-def jobs(source, contributing):
-    listed = subprocess.run(["bash", os.path.join(source, ".ci", "run"), "--list"], check=True,
-                            capture_output=True, text=True, timeout=60).stdout
-    names = [line.split()[0] for line in listed.splitlines() if line and not line.startswith("(")]
-    table = [line for line in contributing.splitlines() if re.match(r"\| `", line)]
-    check(table, "CONTRIBUTING.md has no table of jobs")
+
+def jobs(source, contributing, cmake, ctest):
+    scratch = tempfile.mkdtemp(prefix="documents.", dir=".")
+    try:
+        subprocess.run([cmake, "-S", os.path.join(source, ".ci"), "-B", scratch], check=True,
+                       capture_output=True, timeout=120)
+        listed = subprocess.run([ctest, "--show-only=json-v1"], cwd=scratch, check=True,
+                                capture_output=True, text=True, timeout=60).stdout
+    finally:
+        shutil.rmtree(scratch)
+    names = [test["name"] for test in json.loads(listed)["tests"]]
+    found = re.search(r"^\| job \|.*\n\|[-|]+\|\n((?:\|.*\n)+)", contributing, re.M)
+    check(found, "CONTRIBUTING.md has no table of jobs, headed '| job |'")
+    table = found.group(1).splitlines() if found else []
     entries = [name for line in table for name in re.findall(r"`([^`]+)`", line.split("|")[1])]
 
     def covers(entry, job):
-        # cross:ARCH stands for every cross: job, debian:SUITE for every debian: one.
+        # cross:ARCH stands for every cross: job, debian:SUITE for every
+        # debian: one; a family's name for all of its jobs.
         if re.search(r":[A-Z]+$", entry):
             return job.startswith(entry.split(":")[0] + ":")
-        return job == entry
+        return job == entry or job.startswith(entry + ":")
 
     for job in names:
         check(any(covers(e, job) for e in entries), "CONTRIBUTING.md's table of jobs leaves out %s" % job)
     for entry in entries:
-        check(any(covers(entry, job) for job in names), "CONTRIBUTING.md's table names %s, no job of .ci/run" % entry)
+        check(any(covers(entry, job) for job in names), "CONTRIBUTING.md's table names %s, no job of CI's" % entry)
+
+    text = re.sub(r"\s+", " ", contributing)
+    windows = [j for j in names if j.startswith("cross:win")]
+    counts = [(r"\b(\w+) cross suites under qemu-user", len([j for j in names if j.startswith("cross:")]) - len(windows)),
+              (r"\bthe (\w+) under wine", len(windows)),
+              (r"\b(\w+) Debian roots", len([j for j in names if j.startswith("debian:")]))]
+    for pattern, number in counts:
+        for match in re.finditer(pattern, text):
+            check(count_of(match.group(1)) == number,
+                  "CONTRIBUTING.md says %r, where CI has %d" % (match.group(0), number))
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 5:
         sys.exit(__doc__.strip().split("\n\n")[-1])
-    source, manual_page = sys.argv[1:]
+    source, manual_page, cmake, ctest = sys.argv[1:]
     read = lambda path: open(path, encoding="utf-8").read()
+    readme = read(os.path.join(source, "README.md"))
     contributing = read(os.path.join(source, "CONTRIBUTING.md"))
     manual = read(manual_page)
-    documents = {"README.md": read(os.path.join(source, "README.md")), "CONTRIBUTING.md": contributing,
-                 "the manual page": manual}
+    documents = {"README.md": readme, "CONTRIBUTING.md": contributing, "the manual page": manual}
     paths(source, documents)
-    architectures(source, manual, contributing)
-    jobs(source, contributing)
+    facts = program_facts(source)
+    for name, text in documents.items():
+        table_facts(name, text, facts)
+    table_facts("docs/potential.gp", read(os.path.join(source, "docs", "potential.gp")), facts)
+    if os.path.isdir(os.path.join(source, "debian")):
+        table_facts("debian/control's description", description(source), facts, required=True)
+    awk_program(source, facts)
+    architectures(source, manual, contributing, readme)
+    jobs(source, contributing, cmake, ctest)
     for failure in failures:
         print("FAIL: " + failure)
     if not failures:
-        print("the documents' paths, architectures and jobs are the project's")
+        print("the documents' paths, table, architectures and jobs are the project's")
     sys.exit(1 if failures else 0)
 
 
