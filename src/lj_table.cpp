@@ -95,7 +95,7 @@ int main()
         }
 #endif
         std::cout << U << "\n";
-        r = 0.005 + r; // a running sum, so r drifts a few ulps from i * 0.005
+        r = 0.005 + r; // a running sum: r drifts from i * 0.005, below the digits printed
     }
 
     // A full disk or a closed descriptor must not pass for success.
