@@ -5,7 +5,8 @@
 An example is a command after "$ " (continued on the next lines while a
 line ends with a backslash, as the shell continues it) followed by the
 lines it prints: in Markdown inside ```console blocks, in the manual page
-(its roff source, gzipped or not) inside .EX/.EE. Each one is run by
+(its roff source, gzipped or not) inside .EX/.EE; one that an earlier
+document shows word for word is run there alone. Each one is run by
 /bin/sh in an empty directory below WORK, with lj_table (through EMULATOR,
 when given) and the reader's tools first on PATH, and must print exactly
 the lines shown (trailing blanks and blank lines at either end aside,
@@ -280,10 +281,14 @@ def run_examples(args):
 
     work = tempfile.mkdtemp(prefix="examples_%s." % args.reader, dir=args.work)
     count = runs = failures = 0
+    # An example that stands word for word in an earlier document (the
+    # manual page's stand in the README) is run there alone.
+    seen = set()
     for document in args.documents:
         for command, lines in examples(document):
-            if reader(command) != args.reader:
+            if reader(command) != args.reader or (command, tuple(lines)) in seen:
                 continue
+            seen.add((command, tuple(lines)))
             count += 1
             want = trim([l.rstrip() for l in lines])
             want = [row0 if l == "\t0\t-nan" else l for l in want]
