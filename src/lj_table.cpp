@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -82,6 +83,12 @@ int main()
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+#ifdef SIGXFSZ
+    // A write past a file size limit (ulimit -f) raises SIGXFSZ, which
+    // would end the program at once and without a word; ignored, the write
+    // fails with EFBIG and is reported like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     double r = 0.0;
     for (int i = 0; i <= 400; i++) {
         double U = calc_U(r);
@@ -96,10 +103,18 @@ int main()
 #endif
         std::cout << U << "\n";
         r = 0.005 + r; // a running sum: r drifts from i * 0.005, below the digits printed
+
+        // A write that the C stream makes of its own accord, as on a
+        // terminal, which it buffers by line, fails into its error flag
+        // alone: std::cout's state and a later flush do not show it. Once
+        // it has failed, the rest of the table cannot follow.
+        if (std::ferror(stdout))
+            break;
     }
 
-    // A full disk or a closed descriptor must not pass for success.
-    if (!std::cout.flush()) {
+    // A full disk, a closed descriptor or a terminal that has hung up must
+    // not pass for success; errno is the failed write's.
+    if (!std::cout.flush() || std::ferror(stdout)) {
 #ifdef _WIN32
         // A reader that has gone: Windows has no SIGPIPE, which ends the
         // program quietly on Linux, and its C library calls this EINVAL,

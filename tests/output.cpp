@@ -15,14 +15,18 @@
 
 #include <fcntl.h>
 #ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
 #include <io.h>
 #include <process.h>
+#include <windows.h>
 #else
 #include <pty.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -38,20 +42,37 @@ const char* const lj_table_command[] = {LJ_TABLE_COMMAND};
 // Where the child's standard output goes. A widowed pipe is one whose
 // reader has gone before the program writes. A file that is too large is
 // one the child may write only the first few thousand bytes of (see
-// limit_file_size), so that only the write after the loop fails.
-enum class Sink { pipe, file, terminal, full_device, closed, widowed_pipe, file_too_large };
+// limit_file_size), so that only the write after the loop fails. A hung-up
+// terminal is one whose other end has been closed, as when an ssh session
+// drops: every write fails, and the C library buffers a terminal by line.
+enum class Sink {
+    pipe,
+    file,
+    terminal,
+    full_device,
+    closed,
+    widowed_pipe,
+    file_too_large,
+    hung_up_terminal
+};
 
 void PrintTo(Sink sink, std::ostream* os)
 {
-    static const char* const names[] = {"Pipe",   "File",        "Terminal",    "FullDevice",
-                                        "Closed", "WidowedPipe", "FileTooLarge"};
+    static const char* const names[] = {"Pipe",   "File",        "Terminal",     "FullDevice",
+                                        "Closed", "WidowedPipe", "FileTooLarge", "HungUpTerminal"};
     *os << names[static_cast<int>(sink)];
 }
+
+// The child's standard input: a file that holds the input given, or a pipe
+// whose writer the test keeps open until the child has exited, so that a
+// child that waits for its input to end never ends.
+enum class Input { file, open_pipe };
 
 struct Result {
     std::string out; // what reached standard output (empty for the failing sinks)
     std::string err;
-    int status; // as from waitpid; on Windows the exit status itself
+    int status;     // as from waitpid; on Windows the exit status itself
+    bool timed_out; // the child was killed, still running at its time limit
 };
 
 std::string read_all(int fd)
@@ -84,7 +105,7 @@ FILE* scratch_file()
 
 std::string unavailable(Sink sink)
 {
-    if (sink == Sink::terminal)
+    if (sink == Sink::terminal || sink == Sink::hung_up_terminal)
         return "a Windows console is not a byte stream: it takes characters, which wine's "
                "rewrites with escape codes";
     if (sink == Sink::file_too_large)
@@ -148,11 +169,15 @@ Child spawn(const std::string& program, const std::vector<char*>& argv, int in, 
     return child;
 }
 
-int wait_for(Child child)
+// Waits SECONDS at most for the child's status, then kills it: false.
+bool wait_for(Child child, int seconds, int& status)
 {
-    int status = -1;
+    const HANDLE process = reinterpret_cast<HANDLE>(child);
+    const bool exited = WaitForSingleObject(process, seconds * 1000) == WAIT_OBJECT_0;
+    if (!exited)
+        TerminateProcess(process, 1);
     _cwait(&status, child, 0);
-    return status;
+    return exited;
 }
 
 #else
@@ -174,7 +199,7 @@ FILE* scratch_file()
 // it can; a test that needs it is skipped, saying why.
 std::string unavailable(Sink sink)
 {
-    if (sink == Sink::terminal) {
+    if (sink == Sink::terminal || sink == Sink::hung_up_terminal) {
         int master, slave;
         if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
             return std::string("no pseudo-terminal: openpty fails (") + std::strerror(errno) +
@@ -219,37 +244,40 @@ std::string quoted(const std::string& arg)
     return arg;
 }
 
+// Closed on exec, so that a child has only the ends it is given.
 int make_pipe(int fds[2])
 {
-    return pipe(fds);
+    return pipe2(fds, O_CLOEXEC);
 }
 
 // While on, children are started with files limited to 6000 bytes: more
 // than the C library's first buffer of the table (4096 bytes), and less
-// than the table. SIGXFSZ is ignored, so that a write past the limit
-// fails with EFBIG rather than ending the program.
+// than the table. The child starts with SIGXFSZ's default action (see
+// spawn), which ends a program at its first write past the limit unless it
+// sees to that itself.
 void limit_file_size(bool on)
 {
     static rlimit saved;
-    static void (*saved_action)(int);
     if (on) {
         getrlimit(RLIMIT_FSIZE, &saved);
         rlimit limited = saved;
         limited.rlim_cur = 6000;
         EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0) << std::strerror(errno);
-        saved_action = std::signal(SIGXFSZ, SIG_IGN);
     } else {
         setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, saved_action);
     }
 }
 
 void open_device(Sink sink, int& out_read, int& out_write)
 {
-    if (sink == Sink::terminal) {
+    if (sink == Sink::terminal || sink == Sink::hung_up_terminal) {
         termios raw{};
         cfmakeraw(&raw); // no "\n" to "\r\n": the bytes arrive as written
         EXPECT_EQ(openpty(&out_read, &out_write, nullptr, &raw, nullptr), 0);
+        if (sink == Sink::hung_up_terminal) {
+            close(out_read);
+            out_read = -1;
+        }
     } else if (sink == Sink::full_device) {
         out_write = open("/dev/full", O_WRONLY);
     }
@@ -275,6 +303,7 @@ Child spawn(const std::string& program, const std::vector<char*>& argv, int in, 
     sigset_t default_signals;
     sigemptyset(&default_signals);
     sigaddset(&default_signals, SIGPIPE); // as a shell would start it
+    sigaddset(&default_signals, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes, &default_signals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
@@ -285,16 +314,29 @@ Child spawn(const std::string& program, const std::vector<char*>& argv, int in, 
     return pid;
 }
 
-int wait_for(Child child)
+// Waits SECONDS at most for the child's status, then kills it: false.
+bool wait_for(Child child, int seconds, int& status)
 {
-    int status = -1;
+    const timespec tick = {0, 10 * 1000 * 1000};
+    for (int ticks = 0; ticks < seconds * 100; ticks++) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return true;
+        nanosleep(&tick, nullptr);
+    }
+    kill(child, SIGKILL);
     waitpid(child, &status, 0);
-    return status;
+    return false;
 }
 
 #endif
 
-Result run(Sink sink, std::vector<std::string> args = {}, const std::string& input = "")
+// The program's time limit, short enough to fail well inside CTest's
+// limit for the whole test program, and long enough for an emulator's
+// start on a busy machine.
+const int seconds_to_exit = 30;
+
+Result run(Sink sink, std::vector<std::string> args = {}, const std::string& input = "",
+           Input from = Input::file)
 {
     FILE* err = scratch_file();
     FILE* file = scratch_file();
@@ -302,6 +344,13 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
     std::fputs(input.c_str(), in);
     std::rewind(in);
     std::fflush(nullptr);
+    int in_read = fileno(in), in_write = -1;
+    if (from == Input::open_pipe) {
+        int fds[2];
+        EXPECT_EQ(make_pipe(fds), 0);
+        in_read = fds[0];
+        in_write = fds[1];
+    }
 
     int out_read = -1, out_write = -1;
     if (sink == Sink::pipe || sink == Sink::widowed_pipe) {
@@ -315,7 +364,8 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
         }
     } else if (sink == Sink::file || sink == Sink::file_too_large) {
         out_write = fileno(file);
-    } else if (sink == Sink::terminal || sink == Sink::full_device) {
+    } else if (sink == Sink::terminal || sink == Sink::full_device ||
+               sink == Sink::hung_up_terminal) {
         open_device(sink, out_read, out_write);
     }
 
@@ -332,18 +382,23 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
     if (limited)
         limit_file_size(true);
     const Child child =
-        spawn(args[0], argv, fileno(in), out_write, fileno(err), sink == Sink::closed, out_read);
+        spawn(args[0], argv, in_read, out_write, fileno(err), sink == Sink::closed, out_read);
     if (limited)
         limit_file_size(false);
     if (out_write >= 0 && out_write != fileno(file))
         close(out_write);
+    if (in_write >= 0)
+        close(in_read);
 
     Result result;
     if (out_read >= 0) {
         result.out = read_all(out_read);
         close(out_read);
     }
-    result.status = child != -1 ? wait_for(child) : -1;
+    result.status = -1;
+    result.timed_out = child != -1 && !wait_for(child, seconds_to_exit, result.status);
+    if (in_write >= 0)
+        close(in_write);
     if (sink == Sink::file) {
         std::rewind(file);
         result.out = read_all(fileno(file));
@@ -399,6 +454,18 @@ TEST(Inputs, AreIgnored)
     EXPECT_TRUE(exited_with(r, 0));
 }
 
+TEST(Inputs, AnOpenStandardInputIsNotWaitedFor)
+{
+    // As under a terminal, or "producer | lj_table" with a producer that
+    // goes on: a program that read its input would wait for ever.
+    const Result r = run(Sink::file, {}, "", Input::open_pipe);
+    ASSERT_FALSE(r.timed_out) << "still running after " << seconds_to_exit
+                              << " s with its standard input open: it waits for its input";
+    EXPECT_EQ(r.out, golden());
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(exited_with(r, 0));
+}
+
 // A standard output that takes not all of the table, how it fails, and
 // what the program must say.
 struct Unwritable {
@@ -433,7 +500,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "lj_table: write error: Bad file descriptor\n"},
                     Unwritable{Sink::file_too_large,
                                "only the last write fails, the flush that follows the loop",
-                               "lj_table: write error: File too large\n"}),
+                               "lj_table: write error: File too large\n"},
+                    Unwritable{Sink::hung_up_terminal,
+                               "every write fails, each row's of its own as the line ends",
+                               "lj_table: write error: Input/output error\n"}),
     testing::PrintToStringParamName());
 
 TEST(WriteError, AReaderThatHasGoneEndsTheProgramQuietly)
