@@ -18,22 +18,18 @@ facts that have a home elsewhere and are repeated in words:
 - the release's archives, one for amd64 and each architecture whose
   preset links statically: CONTRIBUTING.md names each of the others as
   having no archive, and README.md's table of machines names no
-  architecture without one;
-- CI's jobs, whose home is .ci/CMakeLists.txt (configured here into a
-  scratch folder and listed by CTest): CONTRIBUTING.md's table of jobs
-  names each job or its family, and nothing else, and its counts of
-  cross suites, of those under wine and of Debian roots are theirs.
+  architecture without one.
 
-Usage: documents.py SOURCE_DIR MANUAL_PAGE CMAKE CTEST
+CONTRIBUTING.md's table of CI's jobs is checked by CI itself (the job
+job-table), so that the product's suite configures and runs nothing of CI.
+
+Usage: documents.py SOURCE_DIR MANUAL_PAGE
 """
 
-import json
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 from fractions import Fraction
 
 NUMBERS = ("zero one two three four five six seven eight nine ten eleven twelve thirteen "
@@ -177,48 +173,10 @@ def architectures(source, manual, contributing, readme):
         check(arch in archives, "README.md's table of machines names %s, which has no archive" % arch)
 
 
-def jobs(source, contributing, cmake, ctest):
-    scratch = tempfile.mkdtemp(prefix="documents.", dir=".")
-    try:
-        subprocess.run([cmake, "-S", os.path.join(source, ".ci"), "-B", scratch], check=True,
-                       capture_output=True, timeout=120)
-        listed = subprocess.run([ctest, "--show-only=json-v1"], cwd=scratch, check=True,
-                                capture_output=True, text=True, timeout=60).stdout
-    finally:
-        shutil.rmtree(scratch)
-    names = [test["name"] for test in json.loads(listed)["tests"]]
-    found = re.search(r"^\| job \|.*\n\|[-|]+\|\n((?:\|.*\n)+)", contributing, re.M)
-    check(found, "CONTRIBUTING.md has no table of jobs, headed '| job |'")
-    table = found.group(1).splitlines() if found else []
-    entries = [name for line in table for name in re.findall(r"`([^`]+)`", line.split("|")[1])]
-
-    def covers(entry, job):
-        # cross:ARCH stands for every cross: job, debian:SUITE for every
-        # debian: one; a family's name for all of its jobs.
-        if re.search(r":[A-Z]+$", entry):
-            return job.startswith(entry.split(":")[0] + ":")
-        return job == entry or job.startswith(entry + ":")
-
-    for job in names:
-        check(any(covers(e, job) for e in entries), "CONTRIBUTING.md's table of jobs leaves out %s" % job)
-    for entry in entries:
-        check(any(covers(entry, job) for job in names), "CONTRIBUTING.md's table names %s, no job of CI's" % entry)
-
-    text = re.sub(r"\s+", " ", contributing)
-    windows = [j for j in names if j.startswith("cross:win")]
-    counts = [(r"\b(\w+) cross suites under qemu-user", len([j for j in names if j.startswith("cross:")]) - len(windows)),
-              (r"\bthe (\w+) under wine", len(windows)),
-              (r"\b(\w+) Debian roots", len([j for j in names if j.startswith("debian:")]))]
-    for pattern, number in counts:
-        for match in re.finditer(pattern, text):
-            check(count_of(match.group(1)) == number,
-                  "CONTRIBUTING.md says %r, where CI has %d" % (match.group(0), number))
-
-
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 3:
         sys.exit(__doc__.strip().split("\n\n")[-1])
-    source, manual_page, cmake, ctest = sys.argv[1:]
+    source, manual_page = sys.argv[1:]
     read = lambda path: open(path, encoding="utf-8").read()
     readme = read(os.path.join(source, "README.md"))
     contributing = read(os.path.join(source, "CONTRIBUTING.md"))
@@ -233,11 +191,10 @@ def main():
         table_facts("debian/control's description", description(source), facts, required=True)
     awk_program(source, facts)
     architectures(source, manual, contributing, readme)
-    jobs(source, contributing, cmake, ctest)
     for failure in failures:
         print("FAIL: " + failure)
     if not failures:
-        print("the documents' paths, table, architectures and jobs are the project's")
+        print("the documents' paths, table and architectures are the project's")
     sys.exit(1 if failures else 0)
 
 

@@ -17,8 +17,16 @@ scratch_dir
 
 # With its component named, the install is recorded in a manifest of its
 # own, and install_manifest.txt, the record of the user's own installs
-# (perhaps written by sudo), is left as it is.
+# (perhaps written by sudo), is left as it is. A DESTDIR in the environment
+# (packaging scripts export it) would put the files below it instead, where
+# nothing removes them: the test installs into its prefix alone, and checks
+# that nothing went to DESTDIR.
+destdir=${DESTDIR:-}
+unset DESTDIR
 "$cmake" --install "$build" --config "$config" --component Unspecified --prefix "$scratch/prefix" >/dev/null
+if [ -n "$destdir" ] && [ -e "$destdir$scratch" ]; then
+  fail "the install went below DESTDIR, to $destdir$scratch"
+fi
 (cd "$scratch/prefix" && find . ! -type d | sort) > "$scratch/installed"
 # The program's own name: lj_table, or lj_table.exe for Windows.
 name=$(basename "$program")
