@@ -106,6 +106,17 @@ report_missing() { # WHO
 cross_compiler() { # ARCH
   echo "$(dpkg-architecture -a"$1" -qDEB_HOST_GNU_TYPE 2> /dev/null)-g++"
 }
+# The NaN, nan or -nan, that the table's r = 0 row must print in a
+# program that COMPILER builds with FLAGS: tests/default_nan.h's row for
+# the compiler's architecture, for tests/check_table.sh. Fails for an
+# architecture that has no row there.
+default_nan() { # COMPILER [FLAG...]
+  local nan
+  nan=$(timeout 1m "$@" -dM -E -x c++ tests/default_nan.h |
+        sed -n 's/^#define LJ_TABLE_DEFAULT_NAN "\(-\{0,1\}nan\)"$/\1/p') || return 1
+  [ -n "$nan" ] || return 1
+  echo "$nan"
+}
 
 # hardening-check's skips for every program of the project, each for its
 # reason; a static program has more of its own (tools/make-release):
