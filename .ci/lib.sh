@@ -159,17 +159,17 @@ ctest_records() {
 # the patterns of --skips. The arguments name the source (-S SOURCE) or a
 # preset (--preset NAME); with --presets, that preset's build and test
 # presets build and test it, in the folder it names, BUILD_DIR. --config
-# picks a configuration of a multi-configuration build; --label, the
-# tests of that label alone (build: those that depend on the build, for
-# a job's second build with a compiler); --under, a command that the
+# picks a configuration of a multi-configuration build; --exclude-label,
+# the tests without that label alone (once: for a job's second build with
+# a compiler, the tests that depend on the build); --under, a command that the
 # suite runs under (faketime, say). The output goes to BUILD_DIR.log; how
 # it went, to standard output.
-suite() { # [--presets] [--config NAME] [--label LABEL] [--every-test] [--skips PATTERN]... BUILD_DIR CMAKE_ARGUMENT... [--under COMMAND...]
+suite() { # [--presets] [--config NAME] [--exclude-label LABEL] [--every-test] [--skips PATTERN]... BUILD_DIR CMAKE_ARGUMENT... [--under COMMAND...]
   local config="" label=() only=() skips=() build arguments=() under=() presets=false preset=""
   while [[ $1 == --* ]]; do
     case $1 in
       --presets) presets=true; shift ;;
-      --label) label=(-L "$2"); shift 2 ;;
+      --exclude-label) label=(-LE "$2"); shift 2 ;;
       --config) config=$2; shift 2 ;;
       --every-test) only=(--only-these); shift ;;
       --skips) skips+=("$2"); shift 2 ;;
