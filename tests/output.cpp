@@ -15,7 +15,6 @@
 
 #include <fcntl.h>
 #ifdef _WIN32
-#define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <io.h>
 #include <process.h>
