@@ -7,10 +7,13 @@ facts that have a home elsewhere and are repeated in words:
   manual page names is there (those under debian/ only where debian/ is:
   the source tarball leaves it out);
 - the table's facts, whose home is src/lj_table.cpp: sigma, 4 epsilon
-  (and so epsilon), the step and the number of rows, wherever README.md,
-  CONTRIBUTING.md, the manual page, debian/control's description and
-  docs/potential.gp state them, and in the awk program of bench/, which
-  must compute with the same constants (its bytes are checked apart);
+  (and so epsilon, and epsilon/k_B for kJ/mol), the step, the number of
+  rows, the lowest row (the grid point nearest the minimum), where the
+  minimum is, the central differences' step and the table's size,
+  wherever README.md, CONTRIBUTING.md, the manual page, debian/control's
+  description and docs/potential.gp state them, and in the awk program
+  of bench/, which must compute with the same constants (its bytes are
+  checked apart);
 - the architectures, whose home is CMakePresets.json (as
   tools/architectures reads it): the manual page's list of those that
   print nan, with i386 and this machine's amd64 beside it, and
@@ -90,21 +93,45 @@ def decimal(value):
     return ("%.12f" % value).rstrip("0").rstrip(".")
 
 
-def table_facts(name, text, facts, required=False):
-    """Every statement of sigma, 4 epsilon, epsilon, the grid and the number
-    of rows in TEXT is the program's; with REQUIRED, each is there."""
+# The molar gas constant, k_B N_A, in J/(mol K): epsilon in kJ/mol over it
+# is epsilon/k_B in kelvin.
+GAS_CONSTANT = Fraction("8.314462618")
+
+
+def table_size(energy, step, last):
+    """The bytes of the table, each row as "%g" writes r and U."""
+    return len("\t0\t-nan\n") + sum(len("\t%g\t%g\n" % (i * step, energy(i * step))) for i in range(1, last + 1))
+
+
+def table_facts(name, text, facts, required=()):
+    """Every statement of the table's facts in TEXT is the program's; each
+    fact named in REQUIRED is there."""
     sigma, four_epsilon, step = (Fraction(facts[k]) for k in ("sigma", "four_epsilon", "step"))
     rows = int(facts["last"]) + 1
     end = step * int(facts["last"])
+    energy = lambda r: four_epsilon * ((sigma / r) ** 12 - (sigma / r) ** 6)
+    minimum = 2 ** (1 / 6) * sigma
+    lowest = min(range(1, rows), key=lambda i: energy(i * step)) * step
+    # A sentence says the lowest row is the grid point nearest the minimum.
+    nearest = round(minimum / step) * step
+    kelvin = four_epsilon / 4 * 1000 / GAS_CONSTANT
+    size = table_size(energy, step, int(facts["last"]))
     text = re.sub(r"\s+", " ", text.replace("\\-", "-").replace("\\(mu", "×"))
     statements = {
         "sigma": (r"(?:σ|\bsigma) (?:=|is) %s" % NUMBER, [sigma]),
         "4 epsilon": (r"(?:4ε|\b4 epsilon) (?:=|is) %s" % NUMBER, [four_epsilon]),
         "epsilon": (r"(?<![4\w])(?<!4 )(?:ε|epsilon) (?:=|is) [−-]?%s(?![\d.]| /)" % NUMBER, [four_epsilon / 4]),
         "4 epsilon, over 4": (r"\bepsilon = %s / 4" % NUMBER, [four_epsilon]),
+        "epsilon/k_B": (r"(?:ε|epsilon)/k_B (?:=|is) %s K\b" % NUMBER, [Fraction(round(kelvin * 10), 10)]),
         "the grid": (r"r = 0, %s, (?:…|\.\.\.), %s" % (NUMBER, NUMBER), [(step, end)]),
         "the step": (r"(?:i × %s|r is %s plus)" % (NUMBER, NUMBER), [step]),
         "the rows": (r"\b(\d+) (?:tab-separated )?rows\b", [rows, rows - 1]),
+        "the lowest row": (r"lowest row,? (?:is )?r = %s, the grid point nearest the true minimum" % NUMBER,
+                           [lowest] if lowest == nearest else []),
+        "the minimum": (r"minimum\b[^;]{0,60}?(?:r ≈|about) %s" % NUMBER, [Fraction(round(minimum * 10**5), 10**5)]),
+        "the force's step": (r"U\(r \+ %s\) [−-] U\(r [−-] %s\)\) / %s" % (NUMBER, NUMBER, NUMBER),
+                             [(step, step, 2 * step)]),
+        "the size": (r"\babout %s KB\b" % NUMBER, [round(Fraction(size, 1000))]),
     }
     for fact, (pattern, allowed) in statements.items():
         seen = []
@@ -113,9 +140,17 @@ def table_facts(name, text, facts, required=False):
             value = values[0] if len(values) == 1 else tuple(values)
             seen.append(value)
             check(value in allowed, "%s says %s: %r, where the program gives %s"
-                  % (name, fact, match.group(0), " or ".join(decimal(a) for a in allowed)))
-        if required and fact in ("sigma", "4 epsilon", "the grid", "the rows"):
+                  % (name, fact, match.group(0), " or ".join(decimal(a) for a in allowed) or "none"))
+        if fact in required:
             check(seen, "%s does not say %s" % (name, fact))
+
+
+# The facts each document must state, beside any others it states.
+REQUIRED = {
+    "README.md": ("epsilon/k_B", "the lowest row", "the minimum", "the force's step"),
+    "the manual page": ("the lowest row", "the minimum", "the size"),
+    "debian/control's description": ("sigma", "4 epsilon", "the grid", "the rows"),
+}
 
 
 def awk_program(source, facts):
@@ -185,10 +220,11 @@ def main():
     paths(source, documents)
     facts = program_facts(source)
     for name, text in documents.items():
-        table_facts(name, text, facts)
+        table_facts(name, text, facts, REQUIRED.get(name, ()))
     table_facts("docs/potential.gp", read(os.path.join(source, "docs", "potential.gp")), facts)
     if os.path.isdir(os.path.join(source, "debian")):
-        table_facts("debian/control's description", description(source), facts, required=True)
+        name = "debian/control's description"
+        table_facts(name, description(source), facts, REQUIRED[name])
     awk_program(source, facts)
     architectures(source, manual, contributing, readme)
     for failure in failures:
