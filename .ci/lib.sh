@@ -1,22 +1,22 @@
 # SPDX-License-Identifier: MIT
-# What CI's jobs and steps, tools/make-release and bench/run share, defined
-# once; sourced (by bash) from the top of the source tree. A job run by
-# CTest (.ci/CMakeLists.txt, through .ci/job) has a scratch folder of its
-# own in LJ_TABLE_CI_WORK, and what several jobs share in
-# LJ_TABLE_CI_SHARED.
+# What CI's jobs and steps share, defined once, besides what they share
+# with tools/make-release and bench/run (tools/lib.sh); sourced (by bash)
+# from the top of the source tree. A job run by CTest (.ci/CMakeLists.txt,
+# through .ci/job) has a scratch folder of its own in LJ_TABLE_CI_WORK,
+# and what several jobs share in LJ_TABLE_CI_SHARED.
 # shellcheck shell=bash disable=SC2034 # its variables are for the scripts that source it
+# shellcheck source=tools/lib.sh
+. tools/lib.sh
 
 # What CI asks of every build but the README's: warnings are errors, and
 # a missing test tool stops configure rather than skipping its tests.
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DLJ_TABLE_REQUIRE_TEST_TOOLS=ON)
 
-# The upstream version, as project() names it and the release files carry it.
-upstream=$(sed -n 's/^project(lj_table VERSION \([^ ]*\).*/\1/p' CMakeLists.txt)
+# The upstream version of the tree's own files.
+upstream=$(upstream_version < CMakeLists.txt)
 
 shared=${LJ_TABLE_CI_SHARED:-}
 work=${LJ_TABLE_CI_WORK:-}
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A job started by hand, rather than by CTest, works in a scratch folder
 # of its own, which it keeps for whoever started it to read.
@@ -44,14 +44,6 @@ start_wine() {
     < /dev/null > /dev/null 2>&1 || fail "wine does not start"
 }
 
-# The value of NAME in BUILD_DIR's CMake cache, which the build writes
-# for the scripts that check it.
-cache_entry() { # BUILD_DIR NAME
-  local line
-  line=$(grep -m 1 "^$2:[A-Z]*=" "$1/CMakeCache.txt") || fail "$1/CMakeCache.txt has no $2"
-  echo "${line#*=}"
-}
-
 # COMMAND... with its output in LOG, whose last lines are shown if it
 # fails; else how long it took.
 logged() { # LOG COMMAND...
@@ -63,77 +55,6 @@ logged() { # LOG COMMAND...
   fi
   command="$*"
   echo "($((SECONDS - start)) s: ${command:0:100})"
-}
-
-# The Debian package that brings PROGRAM (a program's name, or a file's
-# path), as .ci/packages lists it; each architecture's cross compiler,
-# TRIPLET-g++, is the package g++-TRIPLET.
-package_of() { # PROGRAM
-  local package programs program
-  while read -r package programs; do
-    [[ -n $package && $package != \#* ]] || continue
-    for program in $programs; do
-      # shellcheck disable=SC2053 # a name may be a pattern, such as qemu-*
-      if [[ $1 == $program ]]; then
-        echo "$package"
-        return
-      fi
-    done
-  done < .ci/packages
-  if [[ $1 == *-linux-*-g++ ]]; then
-    echo "g++-${1%-g++}" | tr _ -
-    return
-  fi
-  fail "no package of .ci/packages brings $1"
-}
-# need PROGRAM...: each that is missing is named with its package, by
-# report_missing, which then stops the script, saying what needs them.
-missing=()
-need() {
-  local program
-  for program; do
-    [[ $program == /* && -e $program ]] || command -v "$program" > /dev/null ||
-      missing+=("$program (Debian package $(package_of "$program"))")
-  done
-}
-report_missing() { # WHO
-  ((${#missing[@]} == 0)) && return
-  echo "$1: missing, and needed:" >&2
-  printf '  %s\n' "${missing[@]}" >&2
-  exit 1
-}
-# The cross compiler of a Debian architecture.
-cross_compiler() { # ARCH
-  echo "$(dpkg-architecture -a"$1" -qDEB_HOST_GNU_TYPE 2> /dev/null)-g++"
-}
-# The NaN, nan or -nan, that the table's r = 0 row must print in a
-# program that COMPILER builds with FLAGS: tests/default_nan.h's row for
-# the compiler's architecture, for tests/check_table.sh. Fails for an
-# architecture that has no row there.
-default_nan() { # COMPILER [FLAG...]
-  local nan
-  nan=$(timeout 1m "$@" -dM -E -x c++ tests/default_nan.h |
-        sed -n 's/^#define LJ_TABLE_DEFAULT_NAN "\(-\{0,1\}nan\)"$/\1/p') || return 1
-  [ -n "$nan" ] || return 1
-  echo "$nan"
-}
-
-# hardening-check's skips for every program of the project, each for its
-# reason; a static program has more of its own (tools/make-release):
-# - the stack protector: the program's code keeps no array on its stack,
-#   so the compiler puts no guard in it;
-# - control-flow protection: Debian 13 and later build with
-#   -fcf-protection, but glibc's start files carry no IBT/SHSTK marker,
-#   so no linked program has it (and Debian 12's flags do not ask for it);
-# - branch protection: an arm64 marker, which Debian 13's hardening-check
-#   looks for on every architecture (Debian 12's knows no such check, and
-#   its script no such option).
-hardening_skips() {
-  local skips=(--nostackprotector --nocfprotection)
-  if grep -q nobranchprotection "$(command -v hardening-check)"; then
-    skips+=(--nobranchprotection)
-  fi
-  echo "${skips[*]}"
 }
 
 # ctest_records sets the options with which ctest records each test's
