@@ -14,8 +14,8 @@ facts that have a home elsewhere and are repeated in words:
   description and docs/potential.gp state them, and in the awk program
   of bench/, which must compute with the same constants (its bytes are
   checked apart);
-- the architectures, whose home is CMakePresets.json (as
-  tools/architectures reads it): the manual page's list of those that
+- the architectures, whose home is CMakePresets.json, each cross-ARCH
+  preset that sets DEB_HOST_ARCH: the manual page's list of those that
   print nan, with i386 and this machine's amd64 beside it, and
   CONTRIBUTING.md's count and list of those the program is proven on;
 - the release's archives, one for amd64 and each architecture whose
@@ -24,14 +24,15 @@ facts that have a home elsewhere and are repeated in words:
   architecture without one.
 
 CONTRIBUTING.md's table of CI's jobs is checked by CI itself (the job
-job-table), so that the product's suite configures and runs nothing of CI.
+job-table), so that the product's suite configures and runs nothing of CI,
+nor of tools/.
 
 Usage: documents.py SOURCE_DIR MANUAL_PAGE
 """
 
+import json
 import os
 import re
-import subprocess
 import sys
 from fractions import Fraction
 
@@ -169,11 +170,30 @@ def description(source):
     return found.group(1) if found else ""
 
 
+def presets(source):
+    """The architectures of the cross-ARCH presets, and those of them that
+    link statically (LJ_TABLE_STATIC ON, their own or inherited)."""
+    with open(os.path.join(source, "CMakePresets.json")) as f:
+        configure = {p["name"]: p for p in json.load(f)["configurePresets"]}
+
+    def variable(name, key):
+        """The preset's own value of KEY, or else that of the first it inherits from that has one."""
+        preset = configure[name]
+        if key in preset.get("cacheVariables", {}):
+            return preset["cacheVariables"][key]
+        inherits = preset.get("inherits", [])
+        for parent in [inherits] if isinstance(inherits, str) else inherits:
+            if variable(parent, key) is not None:
+                return variable(parent, key)
+        return None
+
+    cross = [name[len("cross-"):] for name, preset in configure.items()
+             if name.startswith("cross-") and "DEB_HOST_ARCH" in preset.get("cacheVariables", {})]
+    return cross, [a for a in cross if str(variable("cross-" + a, "LJ_TABLE_STATIC")).upper() == "ON"]
+
+
 def architectures(source, manual, contributing, readme):
-    tool = os.path.join(source, "tools", "architectures")
-    cross = subprocess.run([sys.executable, tool], check=True, capture_output=True, text=True).stdout.split()
-    static = subprocess.run([sys.executable, tool, "--static"], check=True, capture_output=True,
-                            text=True).stdout.split()
+    cross, static = presets(source)
     proven = ["amd64"] + cross
 
     found = re.search(r"on Debian's other architectures it is proven on:\n(.*?)\.\n", manual, re.S)
