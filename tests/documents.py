@@ -5,7 +5,7 @@ facts that have a home elsewhere and are repeated in words:
 
 - every path of the repository that README.md, CONTRIBUTING.md or the
   manual page names is there (those under debian/ only where debian/ is:
-  the source tarball leaves it out);
+  the source tarball leaves it out; those under .ci/ are CI's to check);
 - the table's facts, whose home is src/lj_table.cpp: sigma, 4 epsilon
   (and so epsilon, and epsilon/k_B for kJ/mol), the step, the number of
   rows, the lowest row (the grid point nearest the minimum), where the
@@ -70,6 +70,8 @@ def paths(source, documents):
             if re.search(r"/[A-Z]+(\.|$|/)|\*", path):  # a pattern such as .ci/jobs/NAME
                 continue
             if path.startswith("debian/") and not has_debian:
+                continue
+            if path.startswith(".ci/"):  # CI's own job-table checks these, whatever .ci/ holds
                 continue
             check(os.path.exists(os.path.join(source, path)), "%s names %s, which is not there" % (name, path))
 
