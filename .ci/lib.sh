@@ -119,22 +119,25 @@ suite() { # [--presets] [--config NAME] [--exclude-label LABEL] [--every-test] [
     .ci/ctest-results --why "$build" || true
     fail "the suite fails in $build (log: $build.log)"
   fi
-  suite_passed "${only[@]}" "$build" "${skips[@]}"
+  ctest_config=$config ctest_labels="${label[*]}" suite_passed "${only[@]}" "$build" "${skips[@]}"
 }
 
 # The ctest run recorded in BUILD_DIR passed every test but those that
-# configure disabled (a cross build's sanitizer run, a compiler's option
-# that another compiler lacks, or, without LJ_TABLE_REQUIRE_TEST_TOOLS, a
-# missing tool), and but those that match the extended regular
-# expressions given, which must be reported not run; no other test may
-# skip itself for want of something the machine lacks. With --only-these,
-# for the build where every test applies (g++ on this machine, every tool
-# there), no test may be disabled or skip but those given. The results
-# are ctest's own records ($records), read by .ci/ctest-results.
+# configure listed as skipped (labelled skipped-at-configure: a cross
+# build's sanitizer run, a compiler's option that another compiler lacks,
+# or, without LJ_TABLE_REQUIRE_TEST_TOOLS, a missing tool), and but those
+# that match the extended regular expressions given, which must skip
+# themselves when they run; no other test may skip itself for want of
+# something the machine lacks. With --only-these, for the build where
+# every test applies (g++ on this machine, every tool there), no test may
+# skip but those given. Every test that ctest lists has its record: none
+# left unstarted. A multi-configuration build names its configuration in
+# ctest_config, and a run of some labels the options in ctest_labels. The
+# results are ctest's own records ($records), read by .ci/ctest-results.
 suite_passed() { # [--only-these] BUILD_DIR [PATTERN...]
-  local build results test status pattern allowed any_disabled=true total passed not_run
+  local build results listed="" test pattern allowed any_listed=true total passed skipped unrun
   if [ "$1" = --only-these ]; then
-    any_disabled=false
+    any_listed=false
     shift
   fi
   build=$1
@@ -142,19 +145,24 @@ suite_passed() { # [--only-these] BUILD_DIR [PATTERN...]
   results=$(.ci/ctest-results "$build") || fail "no results of a ctest run in $build"
   total=$(grep -c . <<< "$results" || true)
   passed=$(grep -c '^passed' <<< "$results" || true)
-  not_run=$(grep -E '^(skipped|disabled)'$'\t' <<< "$results" || true)
+  skipped=$(sed -n 's/^skipped\t//p' <<< "$results")
   ((total > 0)) || fail "the ctest run in $build ran no test"
+  unrun=$(.ci/ctest-results --unrun "$build") || fail "ctest cannot list the tests of $build"
+  [ -z "$unrun" ] || fail "ctest listed these tests in $build and never ran them: $(tr '\n' ' ' <<< "$unrun")"
   if grep -q '^failed' <<< "$results"; then
     .ci/ctest-results --why "$build" >&2
     fail "tests failed in $build: $(sed -n 's/^failed\t//p' <<< "$results" | tr '\n' ' ')"
   fi
+  if $any_listed; then
+    listed=$(.ci/ctest-results --configure-skips "$build") || fail "ctest cannot list the tests of $build"
+  fi
   for pattern in "$@"; do
-    cut -f 2 <<< "$not_run" | grep -Eqx -- "$pattern" || fail "$pattern is not reported not run in $build"
+    grep -Eqx -- "$pattern" <<< "$skipped" || fail "$pattern is not reported skipped in $build"
   done
-  while IFS=$'\t' read -r status test; do
+  while read -r test; do
     [ -n "$test" ] || continue
     allowed=false
-    if $any_disabled && [ "$status" = disabled ]; then
+    if [ -n "$listed" ] && grep -Fqx -- "$test" <<< "$listed"; then
       allowed=true
     fi
     for pattern in "$@"; do
@@ -163,17 +171,14 @@ suite_passed() { # [--only-these] BUILD_DIR [PATTERN...]
       fi
     done
     if ! $allowed; then
-      if [ "$status" = disabled ]; then
-        fail "$test was disabled at configure, in a build where every test applies"
-      fi
       .ci/ctest-results --output "$test" "$build" | tail -n 5 >&2
-      if $any_disabled; then
+      if $any_listed; then
         fail "$test skipped itself when it ran"
       else
         fail "$test was skipped, in a build where every test applies"
       fi
     fi
-  done <<< "$not_run"
-  echo "$build: $passed of $total tests passed, $(grep -c . <<< "$not_run" || true) not run as configure" \
-    "disabled them or as they must be here"
+  done <<< "$skipped"
+  echo "$build: $passed of $total tests passed, $(grep -c . <<< "$skipped" || true) skipped as configure" \
+    "listed them or as they must be here"
 }
