@@ -26,6 +26,15 @@ if [ -z "$work" ] && [ -f ".ci/jobs/${0##*/}" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/lj_table-ci-${0##*/}.XXXXXX")
   echo "== working in $work, which is kept" >&2
 fi
+# A copy of the tree as it is, with what is not yet committed, in DEST:
+# every file that git tracks or would add, for a job that changes its
+# source or builds what another job changes.
+copy_tree() { # DEST
+  mkdir "$1"
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [ ! -e "$file" ] || printf '%s\0' "$file"; done |
+    tar --null -T - -cf - | tar -xf - -C "$1"
+}
 # The jobs that need what the job setup:shared makes for them (the
 # README's commands, the source tarballs) refuse without it.
 needs_shared() {
