@@ -39,7 +39,7 @@ from fractions import Fraction
 NUMBERS = ("zero one two three four five six seven eight nine ten eleven twelve thirteen "
            "fourteen fifteen sixteen seventeen eighteen nineteen twenty").split()
 # A path of the repository: below one of its folders, or one of its top files.
-FOLDERS = ("src", "tests", "docs", "bench", "debian", "cmake", "tools", ".ci")
+FOLDERS = ("src", "tests", "docs", "bench", "debian", "cmake", "tools")
 PATH = re.compile(r"(?<![\w./~$-])((?:%s)/[\w.+/-]*[\w+]|CMakeLists\.txt|CMakePresets\.json|NEWS|LICENSE"
                   r"|README\.md|CONTRIBUTING\.md)(?![\w/-])" % "|".join(re.escape(f) for f in FOLDERS))
 NUMBER = r"(\d+(?:\.\d+)?)"
@@ -67,11 +67,9 @@ def paths(source, documents):
     has_debian = os.path.isdir(os.path.join(source, "debian"))
     for name, text in documents.items():
         for path in sorted(set(PATH.findall(text))):
-            if re.search(r"/[A-Z]+(\.|$|/)|\*", path):  # a pattern such as .ci/jobs/NAME
+            if re.search(r"/[A-Z]+(\.|$|/)|\*", path):  # a pattern, such as tools/NAME
                 continue
             if path.startswith("debian/") and not has_debian:
-                continue
-            if path.startswith(".ci/"):  # CI's own job-table checks these, whatever .ci/ holds
                 continue
             check(os.path.exists(os.path.join(source, path)), "%s names %s, which is not there" % (name, path))
 
