@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
-# What tools/make-release, bench/run and CI's scripts share, defined once;
-# sourced (by bash) from the top of the source tree. Sourcing it only
-# defines functions and the empty list that need fills.
+# What tools/build, tools/make-release, bench/run and CI's scripts share,
+# defined once; sourced by bash. Sourcing it only defines functions and
+# lists, and names the folder it is in.
 # shellcheck shell=bash
+lib_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -34,7 +35,7 @@ package_of() { # PROGRAM
         return
       fi
     done
-  done < tools/packages
+  done < "$lib_tools/packages"
   if [[ $1 == *-linux-*-g++ ]]; then
     echo "g++-${1%-g++}" | tr _ -
     return
@@ -67,7 +68,7 @@ cross_compiler() { # ARCH
 # architecture that has no row there.
 default_nan() { # COMPILER [FLAG...]
   local nan
-  nan=$(timeout 1m "$@" -dM -E -x c++ tests/default_nan.h |
+  nan=$(timeout 1m "$@" -dM -E -x c++ "$lib_tools/../tests/default_nan.h" |
         sed -n 's/^#define LJ_TABLE_DEFAULT_NAN "\(-\{0,1\}nan\)"$/\1/p') || return 1
   [ -n "$nan" ] || return 1
   echo "$nan"
@@ -90,3 +91,55 @@ hardening_skips() {
   fi
   echo "${skips[*]}"
 }
+
+# The flags the release builds ARCH's program with (a Debian architecture,
+# or windows-x86_64 or windows-i686), in cxxflags and ldflags; deb_arch
+# and options say how dpkg-buildflags gave them. They are Debian's, as
+# debian/rules asks for them, with every hardening feature, but without
+# -g and without the build path (fixfilepath, fixdebugpath): debugging
+# information would carry the path of the build tree, and through the
+# build ID every byte of the stripped program with it. -O2 gives way to
+# the Release build's -O3, which comes after it. The linker writes its map
+# of what it took from where into maps/.
+# For Windows, RELRO and immediate binding are left out, being ELF's
+# (MinGW's linker takes no -z relro or -z now); what PE has for hardening
+# is the linker's: a relocatable image that address-space randomisation
+# moves (--dynamicbase), data that cannot be run as code (--nxcompat) and,
+# for x86-64, a base anywhere in the 64-bit space (--high-entropy-va).
+# binutils 2.36 and later set all three unasked; they are asked for so
+# that a linker without them fails. The other flags stand:
+# -D_FORTIFY_SOURCE=2 (MinGW-w64's headers fortify the string and buffer
+# functions, of which the program calls none) and -fstack-protector-strong
+# (libssp, linked in, takes its guard from Windows' random numbers, so
+# that the x86-64 program imports ADVAPI32.dll too). -s strips a Windows
+# program as it is linked: MinGW's strip would give it the time it ran at.
+release_flags() { # ARCH
+  local cppflags
+  deb_arch=$1
+  options="hardening=+all reproducible=-fixfilepath,-fixdebugpath"
+  case $1 in
+    windows-x86_64) deb_arch=amd64 ;;
+    windows-i686) deb_arch=i386 ;;
+  esac
+  [[ $1 != windows-* ]] || options="hardening=+all,-relro,-bindnow reproducible=-fixfilepath,-fixdebugpath"
+  buildflags() {
+    DEB_HOST_ARCH=$deb_arch DEB_BUILD_MAINT_OPTIONS=$options DEB_CXXFLAGS_MAINT_STRIP="-g -O2" \
+      dpkg-buildflags --get "$1"
+  }
+  cppflags=$(buildflags CPPFLAGS)
+  cxxflags="$cppflags $(buildflags CXXFLAGS)"
+  ldflags=$(buildflags LDFLAGS)
+  if [[ $1 == windows-* ]]; then
+    ldflags="${ldflags:+$ldflags }-Wl,--dynamicbase -Wl,--nxcompat"
+    [ "$1" != windows-x86_64 ] || ldflags+=" -Wl,--high-entropy-va"
+    ldflags+=" -s"
+  fi
+  ldflags+=" -Wl,-Map=maps"
+}
+
+# The cases of the suite that skip themselves on Windows, as tools/build's
+# options that allow it: a Windows console is no terminal, and Windows has
+# no limit on the size of a file.
+windows_skips=(--skip 'Output/TableTo\.IsTheGoldenTable/Terminal'
+               --skip 'Output/WriteErrorTo\.IsReportedOnceWithExitStatusOne/FileTooLarge'
+               --skip 'Output/WriteErrorTo\.IsReportedOnceWithExitStatusOne/HungUpTerminal')
