@@ -2,7 +2,7 @@
 # What tools/build, tools/make-release, bench/run and CI's scripts share,
 # defined once; sourced by bash. Sourcing it only defines functions and
 # lists, and names the folder it is in.
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # its variables are for the scripts that source it
 lib_tools=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
