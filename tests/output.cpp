@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program as a user runs it: the bytes it writes, wherever standard
-// output goes, and what it does when they cannot be written.
+// output goes, what it does when they cannot be written, and that its
+// arguments and its standard input change nothing.
 
 #include <cerrno>
 #include <csignal>
@@ -20,6 +21,7 @@
 #include <process.h>
 #include <windows.h>
 #else
+#include <poll.h>
 #include <pty.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -62,16 +64,34 @@ void PrintTo(Sink sink, std::ostream* os)
     *os << names[static_cast<int>(sink)];
 }
 
-// The child's standard input: a file that holds the input given, or a pipe
-// whose writer the test keeps open until the child has exited, so that a
-// child that waits for its input to end never ends.
-enum class Input { file, open_pipe };
+// The child's standard input. A file with text holds a line that a
+// program taking input might parse. The null device is what a service
+// manager gives, or "< /dev/null". An open pipe is one whose writer the
+// test keeps open until the child has exited, as "producer | lj_table"
+// with a producer that goes on. A terminal is one with nothing typed,
+// whose other end the test keeps open: a program that read it would wait
+// for good. A closed one is what a parent that closed its own leaves. The
+// empty file is what the other tests give.
+enum class Input { empty_file, text_file, null_device, open_pipe, terminal, closed };
+
+void PrintTo(Input from, std::ostream* os)
+{
+    static const char* const names[] = {"EmptyFile", "FileWithText", "NullDevice",
+                                        "OpenPipe",  "Terminal",     "Closed"};
+    *os << names[static_cast<int>(from)];
+}
 
 struct Result {
     std::string out; // what reached standard output (empty for the failing sinks)
     std::string err;
     int status;     // as from waitpid; on Windows the exit status itself
     bool timed_out; // the child was killed, still running at its time limit
+    long writes;    // the write calls of the child and all it reaped, or -1 (see write_calls)
+    // The status flags (O_NONBLOCK among them) of the open file
+    // descriptions the child got as its standard input and output, before
+    // it started and after it ended (see status_flags).
+    int in_flags_before, in_flags_after;
+    int out_flags_before, out_flags_after;
 };
 
 std::string read_all(int fd)
@@ -120,11 +140,20 @@ std::string unavailable(Sink sink)
     return "";
 }
 
+std::string unavailable(Input from)
+{
+    if (from == Input::terminal)
+        return "Windows has no pseudo-terminal to give the child as its standard input";
+    return "";
+}
+
 // The C library's spawn joins the arguments into one command line, which
-// the child splits again: an argument with a blank is quoted.
+// the child splits again: an argument with a blank, or none at all, is
+// quoted.
 std::string quoted(const std::string& arg)
 {
-    return arg.find_first_of(" \t") == std::string::npos ? arg : "\"" + arg + "\"";
+    return !arg.empty() && arg.find_first_of(" \t") == std::string::npos ? arg
+                                                                         : "\"" + arg + "\"";
 }
 
 int make_pipe(int fds[2])
@@ -140,19 +169,43 @@ void open_device(Sink sink, int& /* out_read: no terminal */, int& out_write)
         out_write = _open("/dev/full", _O_WRONLY | _O_BINARY);
 }
 
+int open_null_device()
+{
+    return _open("NUL", _O_RDONLY | _O_BINARY);
+}
+
+void open_terminal(int& /* master */, int& /* slave */) {} // never: unavailable
+
+// Windows has no status flags of an open file: its pipes and files have no
+// O_NONBLOCK for a child to leave set.
+int status_flags(int /* fd */)
+{
+    return 0;
+}
+
+// wine runs a Windows program in a process of its own, whose writes the
+// kernel counts apart.
+long write_calls()
+{
+    return -1;
+}
+
 // The child inherits the parent's descriptors 0, 1 and 2, so the parent
-// puts the child's there for the moment of the spawn.
+// puts the child's there for the moment of the spawn; -1 leaves one closed.
 Child spawn(const std::string& program, const std::vector<char*>& argv, int in, int out,
-            int err, bool out_closed, int /* out_read: not inherited */)
+            int err, bool /* sigpipe_ignored: no SIGPIPE */)
 {
     // In text mode, as a shell gives them: Windows starts a child's
     // standard descriptors so, and under wine the child takes the mode over
     // with them. The parent reads its own, binary, copies.
     const int saved[3] = {_dup(0), _dup(1), _dup(2)};
-    _dup2(in, 0);
+    if (in < 0)
+        _close(0);
+    else
+        _dup2(in, 0);
     _dup2(err, 2);
     _setmode(2, _O_TEXT);
-    if (out_closed) {
+    if (out < 0) {
         _close(1);
     } else {
         _dup2(out, 1);
@@ -169,10 +222,26 @@ Child spawn(const std::string& program, const std::vector<char*>& argv, int in, 
 }
 
 // Waits SECONDS at most for the child's status, then kills it: false.
-bool wait_for(Child child, int seconds, int& status)
+// Meanwhile it reads what the child writes to the pipe OUT_READ (-1: none),
+// as a reader would, into OUT.
+bool wait_for(Child child, int seconds, int& status, int out_read, std::string& out)
 {
     const HANDLE process = reinterpret_cast<HANDLE>(child);
-    const bool exited = WaitForSingleObject(process, seconds * 1000) == WAIT_OBJECT_0;
+    const HANDLE pipe =
+        out_read >= 0 ? reinterpret_cast<HANDLE>(_get_osfhandle(out_read)) : nullptr;
+    const ULONGLONG deadline = GetTickCount64() + seconds * 1000ULL;
+    bool exited;
+    while (!(exited = WaitForSingleObject(process, 10) == WAIT_OBJECT_0) &&
+           GetTickCount64() < deadline) {
+        char buf[4096];
+        DWORD ready = 0;
+        while (pipe && PeekNamedPipe(pipe, nullptr, 0, nullptr, &ready, nullptr) && ready > 0) {
+            const int n = _read(out_read, buf, ready < sizeof buf ? ready : sizeof buf);
+            if (n <= 0)
+                break;
+            out.append(buf, static_cast<std::size_t>(n));
+        }
+    }
     if (!exited)
         TerminateProcess(process, 1);
     _cwait(&status, child, 0);
@@ -194,46 +263,68 @@ FILE* scratch_file()
     return fdopen(fd, "w+");
 }
 
+std::string no_terminal()
+{
+    int master, slave;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return std::string("no pseudo-terminal: openpty fails (") + std::strerror(errno) +
+               "), as where /dev/pts is not a devpts file system";
+    close(master);
+    close(slave);
+    return "";
+}
+
+// A library loaded into every program (by LD_PRELOAD: faketime's, for
+// one) may open a file as the program starts, which takes the lowest free
+// descriptor, the closed one, FD. A shell started alike shows whether that
+// happens here: it can copy the descriptor only if that is open. (Not
+// ": >&1": dash does nothing for a redirection of a descriptor onto
+// itself.)
+std::string opened_once_closed(int fd, const char* what)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fd);
+    std::string copy = ": 2>/dev/null 3>&" + std::to_string(fd);
+    char sh[] = "/bin/sh", c[] = "-c";
+    char* argv[] = {sh, c, copy.data(), nullptr};
+    pid_t pid;
+    int status = -1;
+    if (posix_spawn(&pid, sh, &actions, nullptr, argv, environ) == 0)
+        waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    if (status != 0)
+        return "";
+    const char* preload = std::getenv("LD_PRELOAD");
+    return std::string("a program started with its ") + what +
+           " closed finds it open: a library loaded into it opens a file first" +
+           (preload ? std::string(" (LD_PRELOAD=") + preload + ")" : std::string());
+}
+
 // Why this machine cannot give the child that standard output, or "" when
 // it can; a test that needs it is skipped, saying why.
 std::string unavailable(Sink sink)
 {
-    if (sink == Sink::terminal || sink == Sink::hung_up_terminal) {
-        int master, slave;
-        if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-            return std::string("no pseudo-terminal: openpty fails (") + std::strerror(errno) +
-                   "), as where /dev/pts is not a devpts file system";
-        close(master);
-        close(slave);
-    } else if (sink == Sink::full_device) {
+    if (sink == Sink::terminal || sink == Sink::hung_up_terminal)
+        return no_terminal();
+    if (sink == Sink::full_device) {
         const int fd = open("/dev/full", O_WRONLY);
         if (fd < 0)
             return std::string("cannot open /dev/full: ") + std::strerror(errno);
         close(fd);
     } else if (sink == Sink::closed) {
-        // A library loaded into every program (by LD_PRELOAD: faketime's,
-        // for one) may open a file as the program starts, which takes the
-        // lowest free descriptor, the closed standard output. A shell
-        // started alike shows whether that happens here: it can copy its
-        // standard output only if that is open. (Not ": >&1": dash does
-        // nothing for a redirection of a descriptor onto itself.)
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, 1);
-        char sh[] = "/bin/sh", c[] = "-c", copy[] = ": 2>/dev/null 3>&1";
-        char* argv[] = {sh, c, copy, nullptr};
-        pid_t pid;
-        int status = -1;
-        if (posix_spawn(&pid, sh, &actions, nullptr, argv, environ) == 0)
-            waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&actions);
-        if (status == 0) {
-            const char* preload = std::getenv("LD_PRELOAD");
-            return std::string("a program started with its standard output closed finds it "
-                               "open: a library loaded into it opens a file first") +
-                   (preload ? std::string(" (LD_PRELOAD=") + preload + ")" : std::string());
-        }
+        return opened_once_closed(1, "standard output");
     }
+    return "";
+}
+
+// The same for that standard input.
+std::string unavailable(Input from)
+{
+    if (from == Input::terminal)
+        return no_terminal();
+    if (from == Input::closed)
+        return opened_once_closed(0, "standard input");
     return "";
 }
 
@@ -267,12 +358,21 @@ void limit_file_size(bool on)
     }
 }
 
+// A pseudo-terminal, both ends closed on exec, so that the child has only
+// the end it is given. TERMIOS null: a terminal as a shell gives it.
+void open_terminal(int& master, int& slave, const termios* settings = nullptr)
+{
+    EXPECT_EQ(openpty(&master, &slave, nullptr, settings, nullptr), 0);
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    fcntl(slave, F_SETFD, FD_CLOEXEC);
+}
+
 void open_device(Sink sink, int& out_read, int& out_write)
 {
     if (sink == Sink::terminal || sink == Sink::hung_up_terminal) {
         termios raw{};
         cfmakeraw(&raw); // no "\n" to "\r\n": the bytes arrive as written
-        EXPECT_EQ(openpty(&out_read, &out_write, nullptr, &raw, nullptr), 0);
+        open_terminal(out_read, out_write, &raw);
         if (sink == Sink::hung_up_terminal) {
             close(out_read);
             out_read = -1;
@@ -282,45 +382,95 @@ void open_device(Sink sink, int& out_read, int& out_write)
     }
 }
 
+int open_null_device()
+{
+    return open("/dev/null", O_RDONLY | O_CLOEXEC);
+}
+
+// -1 for a closed descriptor.
+int status_flags(int fd)
+{
+    return fcntl(fd, F_GETFL);
+}
+
+// The kernel's count of this process's write calls (syscw), to which it
+// adds those of each child it reaps, and theirs of their own children: a
+// child's are what the count gains from before it starts to after it is
+// reaped, the test writing nothing meanwhile. -1 where the kernel does not
+// count (no /proc, or no task I/O accounting).
+long write_calls()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long count;
+    while (io >> name >> count)
+        if (name == "syscw:")
+            return count;
+    return -1;
+}
+
 // posix_spawn rather than fork: a forked child of a dynamically linked
-// program hangs under qemu-i386.
+// program hangs under qemu-i386. A descriptor of -1 leaves that one closed.
+// The child starts with SIGPIPE's default action, as a shell would start
+// it, or with SIGPIPE ignored, as a caller that ignores it does (a server,
+// say): an ignored signal stays so across exec, and the test ignores it
+// for the moment of the spawn.
 Child spawn(const std::string& program, const std::vector<char*>& argv, int in, int out,
-            int err, bool out_closed, int out_read)
+            int err, bool sigpipe_ignored)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in, 0);
+    if (in < 0)
+        posix_spawn_file_actions_addclose(&actions, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, in, 0);
     posix_spawn_file_actions_adddup2(&actions, err, 2);
-    if (out_closed)
+    if (out < 0)
         posix_spawn_file_actions_addclose(&actions, 1);
     else
         posix_spawn_file_actions_adddup2(&actions, out, 1);
-    if (out_read >= 0)
-        posix_spawn_file_actions_addclose(&actions, out_read);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t default_signals;
     sigemptyset(&default_signals);
-    sigaddset(&default_signals, SIGPIPE); // as a shell would start it
+    if (!sigpipe_ignored)
+        sigaddset(&default_signals, SIGPIPE);
     sigaddset(&default_signals, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes, &default_signals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    struct sigaction ignore = {}, saved = {};
+    ignore.sa_handler = SIG_IGN;
+    if (sigpipe_ignored)
+        sigaction(SIGPIPE, &ignore, &saved);
     pid_t pid = -1;
     EXPECT_EQ(posix_spawnp(&pid, program.c_str(), &actions, &attributes, argv.data(), environ), 0)
         << program;
+    if (sigpipe_ignored)
+        sigaction(SIGPIPE, &saved, nullptr);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
 
 // Waits SECONDS at most for the child's status, then kills it: false.
-bool wait_for(Child child, int seconds, int& status)
+// Meanwhile it reads what the child writes to OUT_READ (-1: none), as a
+// reader would, into OUT.
+bool wait_for(Child child, int seconds, int& status, int out_read, std::string& out)
 {
-    const timespec tick = {0, 10 * 1000 * 1000};
-    for (int ticks = 0; ticks < seconds * 100; ticks++) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const time_t deadline = now.tv_sec + seconds;
+    for (; now.tv_sec < deadline; clock_gettime(CLOCK_MONOTONIC, &now)) {
         if (waitpid(child, &status, WNOHANG) == child)
             return true;
-        nanosleep(&tick, nullptr);
+        // 10 ms, or until there is something to read (poll passes over -1).
+        pollfd ready = {out_read, POLLIN, 0};
+        char buf[4096];
+        if (poll(&ready, 1, 10) > 0 && (ready.revents & POLLIN)) {
+            const ssize_t n = read(out_read, buf, sizeof buf);
+            if (n > 0)
+                out.append(buf, static_cast<std::size_t>(n));
+        }
     }
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
@@ -334,21 +484,35 @@ bool wait_for(Child child, int seconds, int& status)
 // start on a busy machine.
 const int seconds_to_exit = 30;
 
-Result run(Sink sink, std::vector<std::string> args = {}, const std::string& input = "",
-           Input from = Input::file)
+// The line that the child finds in its standard input file: what a
+// program that took input might parse.
+const char* const input_text = "0.38 1 2\n";
+
+Result run(Sink sink, std::vector<std::string> args = {}, Input from = Input::empty_file,
+           bool sigpipe_ignored = false)
 {
     FILE* err = scratch_file();
     FILE* file = scratch_file();
     FILE* in = scratch_file();
-    std::fputs(input.c_str(), in);
+    if (from == Input::text_file)
+        std::fputs(input_text, in);
     std::rewind(in);
     std::fflush(nullptr);
-    int in_read = fileno(in), in_write = -1;
+    // The child's standard input, and the other end of it (a pipe's writer,
+    // a terminal's master) that the test holds until the child has exited.
+    int in_read = fileno(in), in_other = -1;
     if (from == Input::open_pipe) {
         int fds[2];
         EXPECT_EQ(make_pipe(fds), 0);
         in_read = fds[0];
-        in_write = fds[1];
+        in_other = fds[1];
+    } else if (from == Input::terminal) {
+        open_terminal(in_other, in_read);
+    } else if (from == Input::null_device) {
+        in_read = open_null_device();
+        EXPECT_GE(in_read, 0) << "cannot open the null device: " << std::strerror(errno);
+    } else if (from == Input::closed) {
+        in_read = -1;
     }
 
     int out_read = -1, out_write = -1;
@@ -377,27 +541,38 @@ Result run(Sink sink, std::vector<std::string> args = {}, const std::string& inp
         argv.push_back(w.data());
     argv.push_back(nullptr);
 
+    Result result;
+    result.in_flags_before = status_flags(in_read);
+    result.out_flags_before = status_flags(out_write);
+    const long writes_before = write_calls();
     const bool limited = sink == Sink::file_too_large;
     if (limited)
         limit_file_size(true);
-    const Child child =
-        spawn(args[0], argv, in_read, out_write, fileno(err), sink == Sink::closed, out_read);
+    const Child child = spawn(args[0], argv, in_read, out_write, fileno(err), sigpipe_ignored);
     if (limited)
         limit_file_size(false);
+
+    // The test holds its own descriptors of the child's standard input and
+    // output until the child has gone, to read their status flags then. A
+    // pipe's or a terminal's reader sees no end meanwhile, so the test
+    // reads what the child writes as it waits.
+    result.status = -1;
+    result.timed_out =
+        child != -1 && !wait_for(child, seconds_to_exit, result.status, out_read, result.out);
+    const long writes_after = write_calls();
+    result.writes = writes_before < 0 || writes_after < 0 ? -1 : writes_after - writes_before;
+    result.in_flags_after = status_flags(in_read);
+    result.out_flags_after = status_flags(out_write);
     if (out_write >= 0 && out_write != fileno(file))
         close(out_write);
-    if (in_write >= 0)
+    if (in_read >= 0 && in_read != fileno(in))
         close(in_read);
-
-    Result result;
+    if (in_other >= 0)
+        close(in_other);
     if (out_read >= 0) {
-        result.out = read_all(out_read);
+        result.out += read_all(out_read);
         close(out_read);
     }
-    result.status = -1;
-    result.timed_out = child != -1 && !wait_for(child, seconds_to_exit, result.status);
-    if (in_write >= 0)
-        close(in_write);
     if (sink == Sink::file) {
         std::rewind(file);
         result.out = read_all(fileno(file));
@@ -430,52 +605,98 @@ bool exited_with(const Result& r, int code)
 #endif
 }
 
+// A run that must print the table: the golden table, nothing on standard
+// error, status 0, and the child's standard input and output left with the
+// status flags it got them with. A terminal left non-blocking, for one,
+// fails the next program that reads it, with EAGAIN.
+void expect_table(const Result& r)
+{
+    EXPECT_FALSE(r.timed_out) << "still running after " << seconds_to_exit << " s";
+    EXPECT_EQ(r.out, golden());
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(exited_with(r, 0)) << "status " << r.status;
+    EXPECT_EQ(r.out_flags_after, r.out_flags_before)
+        << "the status flags of its standard output, after it ended and before it started: "
+           "is O_NONBLOCK left set?";
+    EXPECT_EQ(r.in_flags_after, r.in_flags_before)
+        << "the status flags of its standard input, after it ended and before it started: "
+           "is O_NONBLOCK left set?";
+}
+
 class TableTo : public testing::TestWithParam<Sink> {};
 
 TEST_P(TableTo, IsTheGoldenTable)
 {
     if (const std::string why = unavailable(GetParam()); !why.empty())
         GTEST_SKIP() << why;
-    const Result r = run(GetParam());
-    EXPECT_EQ(r.out, golden());
-    EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(exited_with(r, 0));
+    expect_table(run(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Output, TableTo, testing::Values(Sink::pipe, Sink::file, Sink::terminal),
                          testing::PrintToStringParamName());
 
-TEST(Inputs, AreIgnored)
+// An argument list a user might type, and a name for its case.
+struct Arguments {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+void PrintTo(const Arguments& a, std::ostream* os)
 {
-    const Result r = run(Sink::pipe, {"--help", "-n", "5", "0.1"}, "1 2 3\n");
-    EXPECT_EQ(r.out, golden());
-    EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(exited_with(r, 0));
+    *os << a.name;
 }
 
-TEST(Inputs, AnOpenStandardInputIsNotWaitedFor)
+class ArgumentList : public testing::TestWithParam<Arguments> {};
+
+TEST_P(ArgumentList, IsIgnored)
 {
-    // As under a terminal, or "producer | lj_table" with a producer that
-    // goes on: a program that read its input would wait for ever.
-    const Result r = run(Sink::file, {}, "", Input::open_pipe);
-    ASSERT_FALSE(r.timed_out) << "still running after " << seconds_to_exit
-                              << " s with its standard input open: it waits for its input";
-    EXPECT_EQ(r.out, golden());
-    EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(exited_with(r, 0));
+    expect_table(run(Sink::pipe, GetParam().args));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ArgumentList,
+    testing::Values(Arguments{"Version", {"--version"}}, Arguments{"Help", {"--help"}},
+                    Arguments{"ShortHelp", {"-h"}}, Arguments{"WindowsHelp", {"/?"}},
+                    Arguments{"Dash", {"-"}}, Arguments{"DoubleDash", {"--"}},
+                    Arguments{"Empty", {""}}, Arguments{"OptionWithValue", {"-n", "5"}},
+                    Arguments{"LongOptionWithValue", {"--sigma=0.34"}},
+                    Arguments{"Number", {"0.38"}},
+                    Arguments{"Several", {"--help", "-n", "5", "0.1"}}),
+    testing::PrintToStringParamName());
+
+class StandardInput : public testing::TestWithParam<Input> {};
+
+TEST_P(StandardInput, IsNeverRead)
+{
+    if (const std::string why = unavailable(GetParam()); !why.empty())
+        GTEST_SKIP() << why;
+    const Result r = run(Sink::file, {}, GetParam());
+    ASSERT_FALSE(r.timed_out) << "still running after " << seconds_to_exit
+                              << " s: it waits for its input";
+    expect_table(r);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, StandardInput,
+                         testing::Values(Input::text_file, Input::null_device, Input::open_pipe,
+                                         Input::terminal, Input::closed),
+                         testing::PrintToStringParamName());
 
 // A standard output that takes not all of the table, how it fails, and
-// what the program must say.
+// what the program must say; whether the child starts with SIGPIPE
+// ignored, and the most write calls it may make (0: not counted).
 struct Unwritable {
     Sink sink;
     const char* fails;
     const char* message;
+    bool sigpipe_ignored = false;
+    long most_writes = 0;
 };
 
 void PrintTo(const Unwritable& u, std::ostream* os)
 {
     PrintTo(u.sink, os);
+    if (u.sigpipe_ignored)
+        *os << "SigpipeIgnored";
 }
 
 class WriteErrorTo : public testing::TestWithParam<Unwritable> {};
@@ -485,9 +706,22 @@ TEST_P(WriteErrorTo, IsReportedOnceWithExitStatusOne)
     const Unwritable& u = GetParam();
     if (const std::string why = unavailable(u.sink); !why.empty())
         GTEST_SKIP() << why;
-    const Result r = run(u.sink);
+#ifdef _WIN32
+    if (u.sigpipe_ignored)
+        GTEST_SKIP() << "Windows has no SIGPIPE to ignore; there, a reader that has gone is "
+                        "WriteError.AReaderThatHasGoneEndsTheProgramQuietly's case";
+#endif
+    const Result r = run(u.sink, {}, Input::empty_file, u.sigpipe_ignored);
     EXPECT_EQ(r.err, u.message) << "when " << u.fails;
     EXPECT_TRUE(exited_with(r, 1)) << "status " << r.status << " when " << u.fails;
+    if (u.most_writes > 0) {
+        // Checked last, so that a skip here leaves the checks above made.
+        if (r.writes < 0)
+            GTEST_SKIP() << "the write calls are not counted: the kernel's count (syscw in "
+                            "/proc/self/io) cannot be read here";
+        EXPECT_LE(r.writes, u.most_writes)
+            << "write calls when " << u.fails << ": it goes on after the first that fails";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -500,9 +734,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Unwritable{Sink::file_too_large,
                                "only the last write fails, the flush that follows the loop",
                                "lj_table: write error: File too large\n"},
+                    // The first row's write, where the program stops, and the
+                    // message's, not one for each of the 401 rows. The bound
+                    // leaves room for an emulator's own writes (qemu-user, the
+                    // time limit's shell), as write_calls does on a pipe.
                     Unwritable{Sink::hung_up_terminal,
                                "every write fails, each row's of its own as the line ends",
-                               "lj_table: write error: Input/output error\n"}),
+                               "lj_table: write error: Input/output error\n", false, 20},
+                    Unwritable{Sink::widowed_pipe,
+                               "the reader has gone, and SIGPIPE is ignored, so the write fails",
+                               "lj_table: write error: Broken pipe\n", true}),
     testing::PrintToStringParamName());
 
 TEST(WriteError, AReaderThatHasGoneEndsTheProgramQuietly)
