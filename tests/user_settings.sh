@@ -4,9 +4,9 @@
 # own settings, and still reach a user's own python3 packages. Here HOME
 # is a home whose ~/.gnuplot draws a grid and sends gnuplot's output into
 # a file of its own: the README's gnuplot examples still print what it
-# shows. That home's python3 user site, where pip install --user puts
-# packages, holds a numpy of its own, which the numpy examples' python3
-# must import.
+# shows, and its picture is still drawn where it says. That home's python3
+# user site, where pip install --user puts packages, holds a numpy of its
+# own, which the numpy examples' python3 must import.
 set -eu
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 . "$(dirname "$0")/lib.sh"
@@ -36,6 +36,7 @@ printf 'found_in = "the user site"\n' > "$site/numpy.py"
 
 "$python3" "$tests/examples.py" --reader gnuplot --program "$program" --tool "$gnuplot" --locale given \
   --work "$scratch" "$source/README.md" || fail "the gnuplot examples read the user's ~/.gnuplot"
+"$python3" "$tests/picture.py" "$source" "$gnuplot" "$program" || fail "the picture reads the user's ~/.gnuplot"
 cat > "$scratch/numpy.md" <<'EOF'
 ```console
 $ lj_table | python3 -c 'import sys, numpy; print(numpy.found_in, len(sys.stdin.readlines()))'
