@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Draws the well of the Lennard-Jones table that lj_table prints.
-# Redraw with:  build/default/lj_table | gnuplot docs/potential.gp > docs/potential.png
+# Redraw with:  build/release/lj_table | gnuplot docs/potential.gp > docs/potential.png
 
 sigma = 0.3401
 epsilon = 3.914552 / 4

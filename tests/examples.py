@@ -10,7 +10,10 @@ document shows word for word is run there alone. Each one is run by
 /bin/sh in an empty directory below WORK, with lj_table (through EMULATOR,
 when given) and the reader's tools first on PATH, and must print exactly
 the lines shown (trailing blanks and blank lines at either end aside,
-which no document can show) and nothing on standard error. Every example
+which no document can show) and nothing on standard error. The tools
+run with a home of their own, an empty folder, so that no user's settings
+(~/.gnuplot among them) change what they print; a python3 still finds the
+packages that pip install --user put in the user's own home. Every example
 runs in the environment it is given and again with LC_ALL=de_DE.UTF-8, a
 locale whose decimal sign is a comma; --locale runs it in one of the two
 alone, so that the build can make each its own test. --locales tells
@@ -53,6 +56,7 @@ import os
 import re
 import shlex
 import shutil
+import site
 import subprocess
 import sys
 import tempfile
@@ -226,6 +230,33 @@ def variants(given):
     return [list(zip(commands, choice)) for choice in itertools.product(*commands.values())]
 
 
+def tools_environment(env, empty_home):
+    """ENV for the tools the documents call: their HOME is EMPTY_HOME, an
+    empty folder, and XDG_CONFIG_HOME, which may name the user's ~/.config,
+    is left out. PYTHONUSERBASE keeps the user site within a python3's
+    reach: it names the base that the user's own HOME gives (or
+    PYTHONUSERBASE, when set)."""
+    env = dict(env, HOME=empty_home, PYTHONUSERBASE=site.getuserbase())
+    env.pop("XDG_CONFIG_HOME", None)
+    return env
+
+
+def put_program(path, command_line):
+    """PATH runs the program as COMMAND_LINE does: a link to it, or a script
+    for a program that runs through an emulator. The emulator runs with
+    the user's own HOME and XDG_CONFIG_HOME, as in every other test: wine
+    keeps its prefix in the user's home."""
+    if len(command_line) == 1:
+        os.symlink(command_line[0], path)
+        return
+    restore = "".join("%s=%s; export %s\n" % (name, shlex.quote(os.environ[name]), name)
+                      if name in os.environ else "unset %s\n" % name
+                      for name in ("HOME", "XDG_CONFIG_HOME"))
+    with open(path, "w") as script:
+        script.write('#!/bin/sh\n%sexec %s "$@"\n' % (restore, " ".join(map(shlex.quote, command_line))))
+    os.chmod(path, 0o755)
+
+
 def locale_installed(name):
     found = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     wanted = name.lower().replace("utf-8", "utf8")
@@ -299,17 +330,13 @@ def run_examples(args):
                     # whose path holds ":" does not split it.
                     cwd = tempfile.mkdtemp(dir=work)
                     bin_dir = os.path.join(cwd, ".bin")
+                    home = os.path.join(cwd, ".home")
                     os.mkdir(bin_dir)
-                    if args.emulator:
-                        wrapper = os.path.join(bin_dir, "lj_table")
-                        with open(wrapper, "w") as script:
-                            script.write('#!/bin/sh\nexec %s "$@"\n' % " ".join(map(shlex.quote, command_line)))
-                        os.chmod(wrapper, 0o755)
-                    else:
-                        os.symlink(program, os.path.join(bin_dir, "lj_table"))
+                    os.mkdir(home)
+                    put_program(os.path.join(bin_dir, "lj_table"), command_line)
                     for name, path in way:
                         os.symlink(os.path.abspath(path), os.path.join(bin_dir, name))
-                    env = dict(os.environ, **locale_env)
+                    env = tools_environment(dict(os.environ, **locale_env), home)
                     env["PATH"] = ".bin" + os.pathsep + os.environ["PATH"]
                     result = subprocess.run(["/bin/sh", "-c", command], cwd=cwd, env=env,
                                             capture_output=True, text=True)
