@@ -139,7 +139,7 @@ release_flags() { # ARCH
 
 # The cases of the suite that skip themselves on Windows, as tools/build's
 # options that allow it: a Windows console is no terminal, and Windows has
-# no limit on the size of a file.
-windows_skips=(--skip 'Output/TableTo\.IsTheGoldenTable/Terminal'
-               --skip 'Output/WriteErrorTo\.IsReportedOnceWithExitStatusOne/FileTooLarge'
-               --skip 'Output/WriteErrorTo\.IsReportedOnceWithExitStatusOne/HungUpTerminal')
+# neither a limit on the size of a file nor SIGPIPE.
+windows_skips=(--skip 'Output/TableTo\.IsTheGoldenTable/Terminal' --skip 'Inputs/StandardInput\.IsNeverRead/Terminal'
+               --skip 'Output/WriteErrorTo\.IsReportedOnceWithExitStatusOne/(FileTooLarge|HungUpTerminal)'
+               --skip 'Output/WriteErrorTo\.IsReportedOnceWithExitStatusOne/WidowedPipeSigpipeIgnored')
