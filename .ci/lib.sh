@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: MIT
-# What CI's jobs and steps share, besides what tools/lib.sh defines for
-# them; sourced by bash from the top of a tree. A job that .ci/job runs
-# has a scratch folder of its own, $work, which is kept, and a TMPDIR of
-# its own, which .ci/job removes once the job has ended. A job started by
-# hand makes its scratch folder, and says where.
+# What CI's jobs and steps share, besides tools/lib.sh; sourced by bash
+# from the top of a tree. A job has a scratch folder of its own, $work,
+# which .ci/job makes and keeps; a job started by hand makes one, and
+# says where.
 # shellcheck shell=bash disable=SC2034 # its variables are for the scripts that source it
 # shellcheck source=tools/lib.sh
 . tools/lib.sh
@@ -16,10 +15,9 @@ fi
 
 # The tree every job takes: the work tree as it is, with what is not yet
 # committed and every file git would add, as the branch "tree" of CI's
-# own repository, LJ_TABLE_CI_TREE. .ci/run makes it once for all jobs
-# (snapshot); a job started by hand makes its own. A job clones it
-# (checkout), with git clone's options (core.autocrlf, say), or archives
-# it; the release, made of HEAD, finds its clone clean.
+# own repository, LJ_TABLE_CI_TREE, which .ci/run makes once (snapshot),
+# a job started by hand its own. A job clones it (checkout), with git
+# clone's options (core.autocrlf, say); the release finds its clone clean.
 snapshot() { # REPOSITORY
   local commit=HEAD index=$1.index
   if [ -n "$(git status --porcelain)" ]; then
@@ -52,12 +50,11 @@ logged() { # LOG COMMAND...
   "${@:2}" > "$1" 2>&1 || { tail -n 60 "$1"; fail "${*:2} (log: $1)"; }
 }
 
-# wine's server and its system processes, in a copy of the prefix that
-# setup:wine-prefix made (hard links, but for the registry's files, which
-# wineserver rewrites in place), started here with nowhere to write and
-# kept until the job ends. Started by a test's first program instead, they
-# would start with that test's standard streams, and each program would
-# wait a second for them.
+# wine's server and its system processes, in a copy of setup:wine-prefix's
+# prefix (hard links, but for the registry's files, which wineserver
+# rewrites in place), started here with nowhere to write and kept until
+# the job ends. Started by a test's first program, they would take its
+# standard streams, and each program would wait a second for them.
 start_wine() {
   local prefix=$LJ_TABLE_CI_JOBS/setup-wine-prefix/work/wine
   [ -d "$prefix" ] || fail "$0 needs the wine prefix of setup:wine-prefix: run it as .ci/run JOB"

@@ -4,8 +4,8 @@
 facts that have a home elsewhere and are repeated in words:
 
 - every path of the repository that README.md, CONTRIBUTING.md or the
-  manual page names is there (those under debian/ only where debian/ is:
-  the source tarball leaves it out; those under .ci/ are CI's to check);
+  manual page names is there (those under debian/ or .ci/ only where that
+  folder is: the source tarball leaves debian/ out);
 - the table's facts, whose home is src/lj_table.cpp: sigma, 4 epsilon
   (and so epsilon, and epsilon/k_B for kJ/mol), the step, the number of
   rows, the lowest row (the grid point nearest the minimum), where the
@@ -23,10 +23,6 @@ facts that have a home elsewhere and are repeated in words:
   having no archive, and README.md's table of machines names no
   architecture without one.
 
-CONTRIBUTING.md's table of CI's jobs is checked by CI itself (the job
-job-table), so that the product's suite configures and runs nothing of CI,
-nor of tools/.
-
 Usage: documents.py SOURCE_DIR MANUAL_PAGE
 """
 
@@ -39,7 +35,7 @@ from fractions import Fraction
 NUMBERS = ("zero one two three four five six seven eight nine ten eleven twelve thirteen "
            "fourteen fifteen sixteen seventeen eighteen nineteen twenty").split()
 # A path of the repository: below one of its folders, or one of its top files.
-FOLDERS = ("src", "tests", "docs", "bench", "debian", "cmake", "tools")
+FOLDERS = ("src", "tests", "docs", "bench", "debian", "cmake", "tools", ".ci")
 PATH = re.compile(r"(?<![\w./~$-])((?:%s)/[\w.+/-]*[\w+]|CMakeLists\.txt|CMakePresets\.json|NEWS|LICENSE"
                   r"|README\.md|CONTRIBUTING\.md)(?![\w/-])" % "|".join(re.escape(f) for f in FOLDERS))
 NUMBER = r"(\d+(?:\.\d+)?)"
@@ -64,12 +60,11 @@ def words_list(text):
 
 
 def paths(source, documents):
-    has_debian = os.path.isdir(os.path.join(source, "debian"))
     for name, text in documents.items():
         for path in sorted(set(PATH.findall(text))):
             if re.search(r"/[A-Z]+(\.|$|/)|\*", path):  # a pattern, such as tools/NAME
                 continue
-            if path.startswith("debian/") and not has_debian:
+            if path.split("/")[0] in ("debian", ".ci") and not os.path.isdir(os.path.join(source, path.split("/")[0])):
                 continue
             check(os.path.exists(os.path.join(source, path)), "%s names %s, which is not there" % (name, path))
 
