@@ -45,6 +45,10 @@ readme_lines() { # TITLE
   awk -v title="## $1" '/^## / { on = $0 == title; next } on && /^    [^ ]/ { print substr($0, 5) }' README.md
 }
 
+# The packages installed; a fresh root's, noted by newcomer for removal.
+installed() { dpkg-query -W -f '${db:Status-Abbrev} ${binary:Package}\n' | awk '/^ii/ {print $2}' | sort; }
+fresh_root=/tmp/lj_table-fresh-root
+
 # COMMAND..., its words in LOG, whose end is shown if it fails.
 logged() { # LOG COMMAND...
   "${@:2}" > "$1" 2>&1 || { tail -n 60 "$1"; fail "${*:2} (log: $1)"; }
