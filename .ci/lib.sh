@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
 # What CI's jobs and steps share, besides tools/lib.sh; sourced by bash
-# from the top of a tree. A job has a scratch folder of its own, $work,
-# which .ci/job makes and keeps; a job started by hand makes one, and
-# says where.
+# from the top of a tree. A job's scratch folder, $work, is .ci/job's, or
+# when started by hand its own, which it names.
 # shellcheck shell=bash disable=SC2034 # its variables are for the scripts that source it
 # shellcheck source=tools/lib.sh
 . tools/lib.sh
@@ -39,8 +38,7 @@ checkout() { # DEST [GIT_CLONE_OPTION...]
   git clone -q --branch tree "${@:2}" "$LJ_TABLE_CI_TREE" "$1"
 }
 
-# The command lines of README.md's section TITLE, its subsections
-# included: the lines indented by four spaces, one a line.
+# The command lines of README.md's section TITLE and its subsections.
 readme_lines() { # TITLE
   awk -v title="## $1" '/^## / { on = $0 == title; next } on && /^    [^ ]/ { print substr($0, 5) }' README.md
 }
