@@ -94,25 +94,14 @@ hardening_skips() {
 
 # The flags the release builds ARCH's program with (a Debian architecture,
 # or windows-x86_64 or windows-i686), in cxxflags and ldflags; deb_arch
-# and options say how dpkg-buildflags gave them. They are Debian's, as
-# debian/rules asks for them, with every hardening feature, but without
-# -g and without the build path (fixfilepath, fixdebugpath): debugging
-# information would carry the path of the build tree, and through the
-# build ID every byte of the stripped program with it. -O2 gives way to
-# the Release build's -O3, which comes after it. The linker writes its map
-# of what it took from where into maps/.
-# For Windows, RELRO and immediate binding are left out, being ELF's
-# (MinGW's linker takes no -z relro or -z now); what PE has for hardening
-# is the linker's: a relocatable image that address-space randomisation
-# moves (--dynamicbase), data that cannot be run as code (--nxcompat) and,
-# for x86-64, a base anywhere in the 64-bit space (--high-entropy-va).
-# binutils 2.36 and later set all three unasked; they are asked for so
-# that a linker without them fails. The other flags stand:
-# -D_FORTIFY_SOURCE=2 (MinGW-w64's headers fortify the string and buffer
-# functions, of which the program calls none) and -fstack-protector-strong
-# (libssp, linked in, takes its guard from Windows' random numbers, so
-# that the x86-64 program imports ADVAPI32.dll too). -s strips a Windows
-# program as it is linked: MinGW's strip would give it the time it ran at.
+# and options say how dpkg-buildflags gave them: Debian's, with every
+# hardening feature, but without -g and the build path, which would reach
+# the stripped program through its build ID. The Release build's -O3
+# comes after -O2. The linker writes its map of each program into maps/.
+# Windows has no RELRO or immediate binding, being no ELF; PE's own
+# hardening is asked for, so that a linker without it fails: a movable
+# image, data that cannot run, and for x86-64 a base anywhere in 64 bits.
+# -s strips as it links, since MinGW's strip would stamp the time.
 release_flags() { # ARCH
   local cppflags
   deb_arch=$1
