@@ -4,8 +4,8 @@
 facts that have a home elsewhere and are repeated in words:
 
 - every path of the repository that README.md, CONTRIBUTING.md or the
-  manual page names is there (those under debian/ or .ci/ only where that
-  folder is: the source tarball leaves debian/ out);
+  manual page names is there (those under debian/ only where it is: the
+  source tarball leaves it out);
 - the table's facts, whose home is src/lj_table.cpp: sigma, 4 epsilon
   (and so epsilon, and epsilon/k_B for kJ/mol), the step, the number of
   rows, the lowest row (the grid point nearest the minimum), where the
@@ -64,7 +64,7 @@ def paths(source, documents):
         for path in sorted(set(PATH.findall(text))):
             if re.search(r"/[A-Z]+(\.|$|/)|\*", path):  # a pattern, such as tools/NAME
                 continue
-            if path.split("/")[0] in ("debian", ".ci") and not os.path.isdir(os.path.join(source, path.split("/")[0])):
+            if path.startswith("debian/") and not os.path.isdir(os.path.join(source, "debian")):
                 continue
             check(os.path.exists(os.path.join(source, path)), "%s names %s, which is not there" % (name, path))
 
